@@ -1,0 +1,74 @@
+#include "headless_platform.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/director.h"
+
+namespace eng {
+
+ImageInfo readPngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    for (int i = 0; i < 8; ++i)
+        if (header[i] != kSignature[i]) return {};
+    auto be32 = [&](int at) {
+        return int((unsigned(header[at]) << 24) | (unsigned(header[at + 1]) << 16) |
+                   (unsigned(header[at + 2]) << 8) | unsigned(header[at + 3]));
+    };
+    const int w = be32(16), h = be32(20);
+    if (w <= 0 || h <= 0) return {};
+    return {true, w, h};
+}
+
+ImageInfo HeadlessPlatform::imageInfo(const std::string& path) { return readPngSize(path); }
+
+Size HeadlessPlatform::measureText(const std::string&, float fontSize, std::string_view text) {
+    return {std::ceil(fontSize * 0.55f * float(text.size())), std::ceil(fontSize * 1.2f)};
+}
+
+void HeadlessPlatform::advanceFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Director::instance().mainLoop(kFrame);
+}
+
+void HeadlessPlatform::advance(double seconds) {
+    advanceFrames(int(std::lround(seconds / kFrame)));
+}
+
+void HeadlessAudio::playMusic(const std::string& path, bool loop) {
+    (void)loop;
+    musicPath_ = path;
+    musicPlaying_ = true;
+    musicPaused_ = false;
+}
+
+int HeadlessAudio::playEffect(const std::string& path, bool loop, float, float, float) {
+    voices_.push_back({path, loop, false, false});
+    finished_.push_back(false);
+    return int(voices_.size()) - 1;
+}
+
+void HeadlessAudio::pauseVoice(int voice) {
+    if (voice >= 0 && size_t(voice) < voices_.size()) voices_[size_t(voice)].paused = true;
+}
+
+void HeadlessAudio::resumeVoice(int voice) {
+    if (voice >= 0 && size_t(voice) < voices_.size()) voices_[size_t(voice)].paused = false;
+}
+
+void HeadlessAudio::stopVoice(int voice) {
+    if (voice >= 0 && size_t(voice) < voices_.size()) voices_[size_t(voice)].stopped = true;
+}
+
+bool HeadlessAudio::voiceFinished(int voice) const {
+    return voice >= 0 && size_t(voice) < finished_.size() && finished_[size_t(voice)];
+}
+
+void HeadlessAudio::finishVoice(int voice) {
+    if (voice >= 0 && size_t(voice) < finished_.size() && !voices_[size_t(voice)].loop)
+        finished_[size_t(voice)] = true;
+}
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+#pragma once
+// What a platform provides under the engine: image sizes, text metrics, a sound device and
+// the drawing of a frame. The headless and SDL2 platforms implement it side by side.
+
+#include <string>
+#include <string_view>
+
+#include "engine/geometry.h"
+
+namespace eng {
+
+class AudioBackend;
+class Scene;
+
+struct ImageInfo {
+    bool ok = false;
+    int width = 0;  // pixels
+    int height = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Size of the image file at `path`; ok = false when it cannot be read.
+    virtual ImageInfo imageInfo(const std::string& path) = 0;
+    // Size in design units of one line of text.
+    virtual Size measureText(const std::string& fontPath, float fontSize,
+                             std::string_view text) = 0;
+    virtual AudioBackend& audio() = 0;
+    // Draws the running scene (the last phase of a frame).
+    virtual void draw(Scene* /*scene*/) {}
+};
+
+// The platform in force; the headless one unless another was installed.
+Platform& platform();
+void setPlatform(Platform* p);  // not owned; nullptr restores the headless default
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#pragma once
+// Images loaded once by name. Every image is drawn at twice the design size, so a texture's
+// size in design units is half its pixel size.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/geometry.h"
+
+namespace eng {
+
+struct Texture {
+    std::string name;  // as the game asked for it
+    std::string path;
+    bool ok = false;   // false: unreadable; drawn as the engine's fallback
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    // A backend's uploaded copy, made on first draw and freed with the cache entry.
+    std::shared_ptr<void> backendHandle;
+
+    Size designSize() const { return {pixelWidth * 0.5f, pixelHeight * 0.5f}; }
+};
+
+class TextureCache {
+public:
+    static constexpr float kImageScale = 2.0f;
+
+    // The texture for an asset name; an unreadable file gives a texture with ok = false.
+    const Texture* addImage(const std::string& name);
+    void clear();
+    size_t size() const { return textures_.size(); }
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
+};
+
+}  // namespace eng

@@ -1,0 +1,145 @@
+#include "engine/audio.h"
+
+#include "engine/file_utils.h"
+#include "engine/platform.h"
+
+namespace eng {
+
+namespace {
+AudioEvent event(AudioEvent::Kind kind, std::string file = "", bool loop = false, unsigned id = 0,
+                 float value = 0) {
+    return {kind, std::move(file), loop, id, value};
+}
+}  // namespace
+
+AudioEngine& AudioEngine::instance() {
+    static AudioEngine audio;
+    return audio;
+}
+
+void AudioEngine::notify(AudioEvent e) const {
+    if (observer_) observer_(e);
+}
+
+void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
+    std::string name(file);
+    notify(event(AudioEvent::Kind::Music, name, loop));
+    if (!FileUtils::instance().request(name)) return;
+    platform().audio().playMusic(FileUtils::instance().fullPath(name), loop);
+}
+
+void AudioEngine::stopBackgroundMusic() {
+    notify(event(AudioEvent::Kind::MusicStop));
+    platform().audio().stopMusic();
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    notify(event(AudioEvent::Kind::MusicPause));
+    platform().audio().pauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    notify(event(AudioEvent::Kind::MusicResume));
+    platform().audio().resumeMusic();
+}
+
+bool AudioEngine::isBackgroundMusicPlaying() const { return platform().audio().isMusicPlaying(); }
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = volume;
+    notify(event(AudioEvent::Kind::MusicVolume, "", false, 0, volume));
+    platform().audio().setMusicVolume(volume);
+}
+
+unsigned AudioEngine::playEffect(std::string_view file, bool loop, float pitch, float pan,
+                                 float gain) {
+    std::string name(file);
+    const unsigned id = nextId_++;
+    if (nextId_ == 0) nextId_ = 1;
+    notify(event(AudioEvent::Kind::Effect, name, loop, id));
+    int voice = -1;
+    if (FileUtils::instance().request(name))
+        voice = platform().audio().playEffect(FileUtils::instance().fullPath(name), loop, pitch,
+                                              pan, gain);
+    // A sound that cannot play still gets its id, so the game's bookkeeping stays the same.
+    effects_[id] = {voice, false, false};
+    return id;
+}
+
+void AudioEngine::pauseEffect(unsigned id) {
+    auto it = effects_.find(id);
+    if (it == effects_.end()) return;
+    notify(event(AudioEvent::Kind::Pause, "", false, id));
+    if (!it->second.paused && it->second.voice >= 0) platform().audio().pauseVoice(it->second.voice);
+    it->second.paused = true;
+    it->second.pausedByAll = false;
+}
+
+void AudioEngine::resumeEffect(unsigned id) {
+    auto it = effects_.find(id);
+    if (it == effects_.end()) return;
+    notify(event(AudioEvent::Kind::Resume, "", false, id));
+    if (it->second.paused && it->second.voice >= 0)
+        platform().audio().resumeVoice(it->second.voice);
+    it->second.paused = false;
+    it->second.pausedByAll = false;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    auto it = effects_.find(id);
+    if (it == effects_.end()) return;
+    notify(event(AudioEvent::Kind::Stop, "", false, id));
+    if (it->second.voice >= 0) platform().audio().stopVoice(it->second.voice);
+    effects_.erase(it);
+}
+
+void AudioEngine::pauseAllEffects() {
+    notify(event(AudioEvent::Kind::PauseAll));
+    for (auto& [id, e] : effects_) {
+        if (e.paused) continue;
+        if (e.voice >= 0) platform().audio().pauseVoice(e.voice);
+        e.paused = true;
+        e.pausedByAll = true;
+    }
+}
+
+void AudioEngine::resumeAllEffects() {
+    notify(event(AudioEvent::Kind::ResumeAll));
+    for (auto& [id, e] : effects_) {
+        if (!e.pausedByAll) continue;
+        if (e.voice >= 0) platform().audio().resumeVoice(e.voice);
+        e.paused = false;
+        e.pausedByAll = false;
+    }
+}
+
+void AudioEngine::stopAllEffects() {
+    notify(event(AudioEvent::Kind::StopAll));
+    for (auto& [id, e] : effects_)
+        if (e.voice >= 0) platform().audio().stopVoice(e.voice);
+    effects_.clear();
+}
+
+EffectState AudioEngine::effectState(unsigned id) const {
+    auto it = effects_.find(id);
+    if (it == effects_.end()) return EffectState::None;
+    return it->second.paused ? EffectState::Paused : EffectState::Playing;
+}
+
+void AudioEngine::collectFinished() {
+    finishedScratch_.clear();
+    for (const auto& [id, e] : effects_)
+        if (e.voice >= 0 && !e.paused && platform().audio().voiceFinished(e.voice))
+            finishedScratch_.push_back(id);
+    for (unsigned id : finishedScratch_) effects_.erase(id);
+}
+
+void AudioEngine::reset() {
+    for (auto& [id, e] : effects_)
+        if (e.voice >= 0) platform().audio().stopVoice(e.voice);
+    effects_.clear();
+    platform().audio().stopMusic();
+    musicVolume_ = 1.0f;
+}
+
+}  // namespace eng

@@ -1,0 +1,145 @@
+#include "engine/director.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/audio.h"
+#include "engine/layer.h"
+#include "engine/platform.h"
+#include "engine/ref.h"
+#include "engine/scene.h"
+
+namespace eng {
+
+Director& Director::instance() {
+    static Director director;
+    return director;
+}
+
+void Director::setOpenGLView(GLView* view) {
+    if (view) view->retain();
+    if (view_) view_->release();
+    view_ = view;
+}
+
+Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size{}; }
+
+Size Director::frameSize() const { return view_ ? view_->getFrameSize() : Size{}; }
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const {
+    return view_ ? view_->viewToDesign(viewPoint) : viewPoint;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || running_) return;
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    scene->retain();
+    if (next_) next_->release();
+    next_ = scene;
+}
+
+void Director::swapScene() {
+    Scene* incoming = next_;
+    next_ = nullptr;
+    if (running_) {
+        dispatcher_.reset();
+        running_->onExit();
+        running_->cleanup();
+        running_->release();
+    }
+    running_ = incoming;
+    running_->onEnter();
+    if (onSceneChange) onSceneChange(runningScreenName());
+}
+
+std::string Director::runningScreenName() const {
+    if (!running_) return "";
+    for (Node* child : running_->getChildren()) {
+        if (child->kind() != NodeKind::Layer) continue;
+        const char* mangled = typeid(*child).name();
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> plain(
+            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+        return status == 0 && plain ? plain.get() : mangled;
+    }
+    return "";
+}
+
+void Director::pause() {
+    if (paused_) return;
+    paused_ = true;
+    if (onLoopPause) onLoopPause(true);
+}
+
+void Director::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    if (onLoopPause) onLoopPause(false);
+}
+
+void Director::end() {
+    if (ended_) return;
+    ended_ = true;
+    if (onEnd) onEnd();
+}
+
+void Director::mainLoop(double dt) {
+    if (ended_) return;
+    // Objects let go of during the last frame, and a replaced scene, go now: no handler of
+    // theirs can be on the stack.
+    drainAutoreleasePool();
+    if (next_) swapScene();
+    time_ += dt;
+    ++frames_;
+    while (!events_.empty()) {
+        InputEvent e = events_.front();
+        events_.pop_front();
+        Vec2 design;
+        if (auto* touch = std::get_if<TouchEvent>(&e)) design = convertToGL({touch->x, touch->y});
+        if (running_) dispatcher_.dispatch(running_, e, design);
+    }
+    if (animating_ && !paused_) {
+        actions_.update(dt);
+        scheduler_.update(dt);
+    }
+    AudioEngine::instance().collectFinished();
+    if (animating_ && running_) platform().draw(running_);
+}
+
+void Director::reset() {
+    dispatcher_.reset();
+    events_.clear();
+    if (next_) {
+        next_->release();
+        next_ = nullptr;
+    }
+    if (running_) {
+        running_->onExit();
+        running_->cleanup();
+        running_->release();
+        running_ = nullptr;
+    }
+    drainAutoreleasePool();
+    textures_.clear();
+    AudioEngine::instance().reset();
+    setOpenGLView(nullptr);
+    paused_ = false;
+    ended_ = false;
+    animating_ = true;
+    displayStats_ = false;
+    interval_ = 1.0f / 60;
+    time_ = 0;
+    frames_ = 0;
+    onSceneChange = nullptr;
+    onLoopPause = nullptr;
+    onEnd = nullptr;
+}
+
+}  // namespace eng
