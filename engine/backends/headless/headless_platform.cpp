@@ -37,6 +37,14 @@ void HeadlessPlatform::advance(double seconds) {
     advanceFrames(int(std::lround(seconds / kFrame)));
 }
 
+void HeadlessPlatform::touch(TouchPhase phase, float x, float y) {
+    Director& d = Director::instance();
+    const Vec2 view = d.getOpenGLView() ? d.getOpenGLView()->designToView({x, y}) : Vec2{x, y};
+    d.queueEvent(TouchEvent{phase, view.x, view.y});
+}
+
+void HeadlessPlatform::keyBack() { Director::instance().queueEvent(KeyEvent{KeyCode::Back}); }
+
 void HeadlessAudio::playMusic(const std::string& path, bool loop) {
     (void)loop;
     musicPath_ = path;

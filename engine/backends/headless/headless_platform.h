@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/input.h"
 #include "engine/platform.h"
 
 namespace eng {
@@ -60,6 +61,10 @@ public:
     // Runs whole 1/60 s frames covering `seconds` (rounded to the nearest frame).
     static void advance(double seconds);
     static void advanceFrames(int frames);
+
+    // Queues a touch given in design units; it is handled at the start of the next frame.
+    static void touch(TouchPhase phase, float x, float y);
+    static void keyBack();
 
 private:
     HeadlessAudio audio_;
