@@ -1,5 +1,7 @@
 #include "engine/glview.h"
 
+#include "engine/platform.h"
+
 namespace eng {
 
 GLView* GLView::create(std::string_view name, Size frameSize) {
@@ -7,6 +9,8 @@ GLView* GLView::create(std::string_view name, Size frameSize) {
     view->autorelease();
     return view;
 }
+
+GLView* GLView::create(std::string_view name) { return create(name, platform().surfaceSize()); }
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
     if (width <= 0 || height <= 0) return;

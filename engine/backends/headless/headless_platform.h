@@ -56,6 +56,8 @@ public:
     // Without a font renderer: a fixed advance per character, close to a rounded hand font.
     Size measureText(const std::string& fontPath, float fontSize, std::string_view text) override;
     AudioBackend& audio() override { return audio_; }
+    Size surfaceSize() const override { return surface_; }
+    void setSurfaceSize(Size pixels) { surface_ = pixels; }
     HeadlessAudio& headlessAudio() { return audio_; }
 
     // Runs whole 1/60 s frames covering `seconds` (rounded to the nearest frame).
@@ -68,6 +70,7 @@ public:
 
 private:
     HeadlessAudio audio_;
+    Size surface_{1024, 768};
 };
 
 // Reads the size of a PNG from its header; ok = false for anything else.

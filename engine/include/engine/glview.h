@@ -15,6 +15,8 @@ enum class ResolutionPolicy {
 class GLView : public Ref {
 public:
     static GLView* create(std::string_view name, Size frameSize);
+    // A view over the platform's rendering surface.
+    static GLView* create(std::string_view name);
 
     const std::string& getViewName() const { return name_; }
     Size getFrameSize() const { return frame_; }

@@ -27,6 +27,8 @@ public:
     virtual Size measureText(const std::string& fontPath, float fontSize,
                              std::string_view text) = 0;
     virtual AudioBackend& audio() = 0;
+    // The rendering surface in pixels (the window's backing store, or a headless frame).
+    virtual Size surfaceSize() const { return {1024, 768}; }
     // Draws the running scene (the last phase of a frame).
     virtual void draw(Scene* /*scene*/) {}
 };
