@@ -22,7 +22,9 @@ void ActionManager::remove(Node* node) {
         targets_.erase(it);
 }
 
-void ActionManager::addUpdateTarget(Node* node) { updateTargets_.push_back(node); }
+void ActionManager::addUpdateTarget(Node* node) {
+    updateTargets_.push_back(node);
+}
 
 void ActionManager::removeUpdateTarget(Node* node) {
     auto it = std::find(updateTargets_.begin(), updateTargets_.end(), node);
@@ -47,7 +49,9 @@ void ActionManager::update(double dt) {
         for (size_t j = 0; j < n; ++j) {
             Action* a = list[j].get();
             if (a->stopped) continue;
+            node->steppingAction = a;
             a->step(dt);
+            node->steppingAction = nullptr;
             if (a->isDone()) a->stopped = true;
         }
         --node->actionLock;

@@ -8,8 +8,12 @@ namespace eng {
 
 namespace {
 // At t == 1 the end value itself, so chains land exactly on their targets.
-float lerp(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
-Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+float lerp(float a, float b, float t) {
+    return t == 1.0f ? b : a + (b - a) * t;
+}
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
 
 float shortestTurn(float from, float to) {
     float diff = to - std::fmod(from, 360.0f);
@@ -26,7 +30,9 @@ void MoveTo::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     from_ = target->getPosition();
 }
-void MoveTo::update(float t) { target_->setPosition(lerp(from_, to_, t)); }
+void MoveTo::update(float t) {
+    target_->setPosition(lerp(from_, to_, t));
+}
 
 std::unique_ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
     return std::make_unique<MoveBy>(duration, delta);
@@ -35,7 +41,9 @@ void MoveBy::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     from_ = target->getPosition();
 }
-void MoveBy::update(float t) { target_->setPosition(lerp(from_, from_ + delta_, t)); }
+void MoveBy::update(float t) {
+    target_->setPosition(lerp(from_, from_ + delta_, t));
+}
 
 std::unique_ptr<JumpBy> JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
     return std::make_unique<JumpBy>(duration, delta, height, jumps);
@@ -113,16 +121,17 @@ void RotateTo::startWithTarget(Node* target) {
     from_ = target->getRotation3D();
     diff_ = {shortestTurn(from_.x, to_.x), shortestTurn(from_.y, to_.y),
              shortestTurn(from_.z, to_.z)};
-    // The start is taken modulo a turn so the path is the short one.
-    from_ = {to_.x - diff_.x, to_.y - diff_.y, to_.z - diff_.z};
 }
+// Turns from where the node stands by the short way; the last step lands on the angle asked
+// for, which may differ from the path's end by whole turns.
 void RotateTo::update(float t) {
+    auto angle = [t](float from, float diff, float to) { return t == 1.0f ? to : from + diff * t; };
     if (!threeAxes_) {
-        target_->setRotation(lerp(from_.z, to_.z, t));
+        target_->setRotation(angle(from_.z, diff_.z, to_.z));
         return;
     }
-    target_->setRotation3D(
-        {lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t), lerp(from_.z, to_.z, t)});
+    target_->setRotation3D({angle(from_.x, diff_.x, to_.x), angle(from_.y, diff_.y, to_.y),
+                            angle(from_.z, diff_.z, to_.z)});
 }
 
 std::unique_ptr<RotateBy> RotateBy::create(float duration, float degrees) {
@@ -132,7 +141,9 @@ void RotateBy::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     from_ = target->getRotation();
 }
-void RotateBy::update(float t) { target_->setRotation(lerp(from_, from_ + by_, t)); }
+void RotateBy::update(float t) {
+    target_->setRotation(lerp(from_, from_ + by_, t));
+}
 
 std::unique_ptr<FadeTo> FadeTo::create(float duration, int opacity) {
     return std::make_unique<FadeTo>(duration, opacity);
@@ -144,8 +155,12 @@ void FadeTo::startWithTarget(Node* target) {
 void FadeTo::update(float t) {
     target_->setOpacity(t == 1.0f ? to_ : int(float(from_) + float(to_ - from_) * t));
 }
-std::unique_ptr<FadeTo> FadeOut(float duration) { return FadeTo::create(duration, 0); }
-std::unique_ptr<FadeTo> FadeIn(float duration) { return FadeTo::create(duration, 255); }
+std::unique_ptr<FadeTo> FadeOut(float duration) {
+    return FadeTo::create(duration, 0);
+}
+std::unique_ptr<FadeTo> FadeIn(float duration) {
+    return FadeTo::create(duration, 255);
+}
 
 std::unique_ptr<TintTo> TintTo::create(float duration, Color3B to) {
     return std::make_unique<TintTo>(duration, to);
@@ -165,10 +180,18 @@ std::unique_ptr<DelayTime> DelayTime::create(float duration) {
     return std::make_unique<DelayTime>(duration);
 }
 
-void Show::execute() { target_->setVisible(true); }
-void Hide::execute() { target_->setVisible(false); }
-void Place::execute() { target_->setPosition(to_); }
-void RemoveSelf::execute() { target_->removeFromParent(); }
+void Show::execute() {
+    target_->setVisible(true);
+}
+void Hide::execute() {
+    target_->setVisible(false);
+}
+void Place::execute() {
+    target_->setPosition(to_);
+}
+void RemoveSelf::execute() {
+    target_->removeFromParent();
+}
 
 std::unique_ptr<CallFunc> CallFunc::create(std::function<void()> fn) {
     return std::make_unique<CallFunc>(std::move(fn));
@@ -203,7 +226,7 @@ double Sequence::step(double dt) {
             currentStarted_ = true;
         }
         left = s.step(left);
-        if (!s.isDone()) return 0;
+        if (!s.isDone() || target_->steppingStopped()) return 0;
         ++current_;
         currentStarted_ = false;
         // An instant step right after a finished one still runs in this advance; an interval
@@ -273,7 +296,7 @@ double Repeat::step(double dt) {
     double left = dt;
     while (count_ < times_) {
         left = inner_->step(left);
-        if (!inner_->isDone()) return 0;
+        if (!inner_->isDone() || target_->steppingStopped()) return 0;
         if (++count_ == times_) break;
         inner_->startWithTarget(target_);
         if (inner_->duration() <= 0 && left <= 0) return 0;  // zero-length: once per advance
@@ -285,7 +308,9 @@ std::unique_ptr<RepeatForever> RepeatForever::create(ActionPtr inner) {
     return std::make_unique<RepeatForever>(std::move(inner));
 }
 
-double RepeatForever::duration() const { return std::numeric_limits<double>::infinity(); }
+double RepeatForever::duration() const {
+    return std::numeric_limits<double>::infinity();
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -298,7 +323,7 @@ double RepeatForever::step(double dt) {
     // length runs once per advance instead of spinning.
     for (int pass = 0; pass < 1000; ++pass) {
         left = inner_->step(left);
-        if (!inner_->isDone()) return 0;
+        if (!inner_->isDone() || target_->steppingStopped()) return 0;
         inner_->startWithTarget(target_);
         if (inner_->duration() <= 0) return 0;
     }

@@ -8,8 +8,7 @@ Affine Affine::inverted() const {
     const float det = a * d - b * c;
     if (det == 0) return {0, 0, 0, 0, 0, 0};  // a collapsed node maps everything to nowhere
     const float inv = 1.0f / det;
-    return {d * inv,  -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv,
-            (b * tx - a * ty) * inv};
+    return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }
 
 Rect Affine::applyToRect(const Rect& r) const {

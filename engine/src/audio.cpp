@@ -43,7 +43,9 @@ void AudioEngine::resumeBackgroundMusic() {
     platform().audio().resumeMusic();
 }
 
-bool AudioEngine::isBackgroundMusicPlaying() const { return platform().audio().isMusicPlaying(); }
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    return platform().audio().isMusicPlaying();
+}
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume_ = volume;
@@ -70,7 +72,8 @@ void AudioEngine::pauseEffect(unsigned id) {
     auto it = effects_.find(id);
     if (it == effects_.end()) return;
     notify(event(AudioEvent::Kind::Pause, "", false, id));
-    if (!it->second.paused && it->second.voice >= 0) platform().audio().pauseVoice(it->second.voice);
+    if (!it->second.paused && it->second.voice >= 0)
+        platform().audio().pauseVoice(it->second.voice);
     it->second.paused = true;
     it->second.pausedByAll = false;
 }

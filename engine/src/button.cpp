@@ -74,6 +74,8 @@ const Texture* Button::currentTexture() const {
     return normal_;
 }
 
-const std::string& Button::imageFile() const { return currentTexture()->name; }
+const std::string& Button::imageFile() const {
+    return currentTexture()->name;
+}
 
 }  // namespace eng

@@ -25,9 +25,13 @@ void Director::setOpenGLView(GLView* view) {
     view_ = view;
 }
 
-Size Director::getWinSize() const { return view_ ? view_->getDesignResolutionSize() : Size{}; }
+Size Director::getWinSize() const {
+    return view_ ? view_->getDesignResolutionSize() : Size{};
+}
 
-Size Director::frameSize() const { return view_ ? view_->getFrameSize() : Size{}; }
+Size Director::frameSize() const {
+    return view_ ? view_->getFrameSize() : Size{};
+}
 
 Vec2 Director::convertToGL(Vec2 viewPoint) const {
     return view_ ? view_->viewToDesign(viewPoint) : viewPoint;

@@ -12,7 +12,9 @@ constexpr float kOvershoot = 1.70158f;
 constexpr float kPi = std::numbers::pi_v<float>;
 }  // namespace
 
-float backIn(float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
+float backIn(float t) {
+    return t * t * ((kOvershoot + 1) * t - kOvershoot);
+}
 
 float backOut(float t) {
     t -= 1;
@@ -43,9 +45,15 @@ float elasticInOut(float t, float period) {
     return std::pow(2.0f, -10 * t) * std::sin((t - s) * kPi * 2 / period) * 0.5f + 1;
 }
 
-float sineInOut(float t) { return -0.5f * (std::cos(kPi * t) - 1); }
-float in(float t, float rate) { return std::pow(t, rate); }
-float out(float t, float rate) { return std::pow(t, 1 / rate); }
+float sineInOut(float t) {
+    return -0.5f * (std::cos(kPi * t) - 1);
+}
+float in(float t, float rate) {
+    return std::pow(t, rate);
+}
+float out(float t, float rate) {
+    return std::pow(t, 1 / rate);
+}
 
 }  // namespace ease
 
@@ -58,7 +66,9 @@ void EaseAction::startWithTarget(Node* target) {
 }
 
 // The end of the curve is pinned to 1 so an eased action lands exactly on its target.
-void EaseAction::update(float t) { inner_->update(t >= 1.0f ? 1.0f : curve_(t)); }
+void EaseAction::update(float t) {
+    inner_->update(t >= 1.0f ? 1.0f : curve_(t));
+}
 
 ActionPtr EaseAction::clone() const {
     auto copy = inner_->clone();
@@ -79,8 +89,7 @@ std::unique_ptr<EaseAction> EaseElasticOut(std::unique_ptr<IntervalAction> inner
     return std::make_unique<EaseAction>(std::move(inner),
                                         [period](float t) { return ease::elasticOut(t, period); });
 }
-std::unique_ptr<EaseAction> EaseElasticInOut(std::unique_ptr<IntervalAction> inner,
-                                             float period) {
+std::unique_ptr<EaseAction> EaseElasticInOut(std::unique_ptr<IntervalAction> inner, float period) {
     return std::make_unique<EaseAction>(
         std::move(inner), [period](float t) { return ease::elasticInOut(t, period); });
 }

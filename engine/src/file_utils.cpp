@@ -9,7 +9,9 @@ FileUtils& FileUtils::instance() {
     return files;
 }
 
-void FileUtils::setAssetRoot(std::string root) { root_ = std::move(root); }
+void FileUtils::setAssetRoot(std::string root) {
+    root_ = std::move(root);
+}
 
 std::string FileUtils::fullPath(std::string_view name) const {
     if (!name.empty() && name.front() == '/') return std::string(name);

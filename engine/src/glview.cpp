@@ -10,7 +10,9 @@ GLView* GLView::create(std::string_view name, Size frameSize) {
     return view;
 }
 
-GLView* GLView::create(std::string_view name) { return create(name, platform().surfaceSize()); }
+GLView* GLView::create(std::string_view name) {
+    return create(name, platform().surfaceSize());
+}
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
     if (width <= 0 || height <= 0) return;

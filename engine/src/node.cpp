@@ -16,7 +16,9 @@ unsigned nextArrival = 1;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 }  // namespace
 
-Node* Node::create() { return makeNode<Node>(); }
+Node* Node::create() {
+    return makeNode<Node>();
+}
 
 Node::Node() = default;
 
@@ -33,7 +35,9 @@ Node::~Node() {
 
 // Hierarchy ------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZ_ : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child || child->parent_ || child == this) return;
@@ -101,7 +105,9 @@ Node* Node::getChildByName(std::string_view name) const {
     return nullptr;
 }
 
-void Node::setOpacity(int opacity) { opacity_ = (unsigned char)std::clamp(opacity, 0, 255); }
+void Node::setOpacity(int opacity) {
+    opacity_ = (unsigned char)std::clamp(opacity, 0, 255);
+}
 
 void Node::setLocalZOrder(int z) {
     localZ_ = z;
@@ -158,6 +164,10 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
     return raw;
 }
 
+bool Node::steppingStopped() const {
+    return steppingAction && steppingAction->stopped;
+}
+
 void Node::compactActions() {
     if (actionLock > 0) return;
     std::erase_if(actions_, [](const std::unique_ptr<Action>& a) { return a->stopped; });
@@ -200,8 +210,12 @@ int Node::getNumberOfRunningActions() const {
                              [](const std::unique_ptr<Action>& a) { return !a->stopped; }));
 }
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause() {
+    paused_ = true;
+}
+void Node::resume() {
+    paused_ = false;
+}
 
 // Scheduling -----------------------------------------------------------------------------
 
@@ -222,7 +236,9 @@ void Node::unschedule(std::string_view key) {
     Director::instance().scheduler().unschedule(this, key);
 }
 
-void Node::unscheduleAllCallbacks() { Director::instance().scheduler().unscheduleAll(this); }
+void Node::unscheduleAllCallbacks() {
+    Director::instance().scheduler().unscheduleAll(this);
+}
 
 bool Node::isScheduled(std::string_view key) const {
     return Director::instance().scheduler().isScheduled(this, key);
@@ -246,7 +262,9 @@ void Node::addTouchListener(TouchListener listener) {
     touchListeners_.push_back(std::move(listener));
 }
 
-void Node::addKeyListener(KeyListener listener) { keyListeners_.push_back(std::move(listener)); }
+void Node::addKeyListener(KeyListener listener) {
+    keyListeners_.push_back(std::move(listener));
+}
 
 // Lifecycle ------------------------------------------------------------------------------
 

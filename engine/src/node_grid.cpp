@@ -7,7 +7,9 @@
 
 namespace eng {
 
-NodeGrid* NodeGrid::create() { return makeNode<NodeGrid>(); }
+NodeGrid* NodeGrid::create() {
+    return makeNode<NodeGrid>();
+}
 
 void NodeGrid::setGridSize(int columns, int rows) {
     if (columns <= 0 || rows <= 0) return;

@@ -13,7 +13,9 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 std::uint32_t nextSeed = 0x2545f491u;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {

@@ -13,6 +13,8 @@ Platform& platform() {
     return installed ? *installed : headless;
 }
 
-void setPlatform(Platform* p) { installed = p; }
+void setPlatform(Platform* p) {
+    installed = p;
+}
 
 }  // namespace eng

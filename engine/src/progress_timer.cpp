@@ -20,7 +20,9 @@ ProgressTimer::~ProgressTimer() {
     if (sprite_) sprite_->release();
 }
 
-void ProgressTimer::setPercentage(float p) { percentage_ = std::clamp(p, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float p) {
+    percentage_ = std::clamp(p, 0.0f, 100.0f);
+}
 
 std::unique_ptr<ProgressTo> ProgressTo::create(float duration, float percent) {
     return std::make_unique<ProgressTo>(duration, percent);

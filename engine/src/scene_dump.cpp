@@ -15,15 +15,24 @@ namespace {
 
 const char* kindName(NodeKind k) {
     switch (k) {
-        case NodeKind::Node: return "node";
-        case NodeKind::Scene: return "scene";
-        case NodeKind::Layer: return "layer";
-        case NodeKind::Sprite: return "sprite";
-        case NodeKind::Label: return "label";
-        case NodeKind::Progress: return "progress";
-        case NodeKind::Particles: return "particles";
-        case NodeKind::Grid: return "grid";
-        case NodeKind::Button: return "button";
+        case NodeKind::Node:
+            return "node";
+        case NodeKind::Scene:
+            return "scene";
+        case NodeKind::Layer:
+            return "layer";
+        case NodeKind::Sprite:
+            return "sprite";
+        case NodeKind::Label:
+            return "label";
+        case NodeKind::Progress:
+            return "progress";
+        case NodeKind::Particles:
+            return "particles";
+        case NodeKind::Grid:
+            return "grid";
+        case NodeKind::Button:
+            return "button";
     }
     return "node";
 }
@@ -50,14 +59,23 @@ nlohmann::json describeNode(Node* node) {
     j["name"] = node->getName();
     j["kind"] = kindName(node->kind());
     switch (node->kind()) {
-        case NodeKind::Sprite: j["image"] = static_cast<Sprite*>(node)->imageFile(); break;
-        case NodeKind::Button: j["image"] = static_cast<Button*>(node)->imageFile(); break;
-        case NodeKind::Label: j["text"] = static_cast<Label*>(node)->getString(); break;
+        case NodeKind::Sprite:
+            j["image"] = static_cast<Sprite*>(node)->imageFile();
+            break;
+        case NodeKind::Button:
+            j["image"] = static_cast<Button*>(node)->imageFile();
+            break;
+        case NodeKind::Label:
+            j["text"] = static_cast<Label*>(node)->getString();
+            break;
         case NodeKind::Progress:
             j["percent"] = static_cast<ProgressTimer*>(node)->getPercentage();
             break;
-        case NodeKind::Particles: j["file"] = static_cast<ParticleSystem*>(node)->file(); break;
-        default: break;
+        case NodeKind::Particles:
+            j["file"] = static_cast<ParticleSystem*>(node)->file();
+            break;
+        default:
+            break;
     }
     j["x"] = node->getPositionX();
     j["y"] = node->getPositionY();

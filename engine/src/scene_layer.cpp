@@ -13,14 +13,18 @@ void coverCanvas(Node* node) {
 }
 }  // namespace
 
-Scene* Scene::create() { return makeNode<Scene>(); }
+Scene* Scene::create() {
+    return makeNode<Scene>();
+}
 
 bool Scene::init() {
     coverCanvas(this);
     return true;
 }
 
-Layer* Layer::create() { return makeNode<Layer>(); }
+Layer* Layer::create() {
+    return makeNode<Layer>();
+}
 
 bool Layer::init() {
     coverCanvas(this);

@@ -29,9 +29,8 @@ void Scheduler::schedule(Node* target, std::string_view key, TimedCallback fn, d
         t->generation = nextGeneration_++;
         return;
     }
-    timers_.push_back(std::make_unique<Timer>(Timer{target, std::string(key), std::move(fn),
-                                                    interval, delay, runs, nextGeneration_++,
-                                                    false}));
+    timers_.push_back(std::make_unique<Timer>(Timer{
+        target, std::string(key), std::move(fn), interval, delay, runs, nextGeneration_++, false}));
 }
 
 void Scheduler::unschedule(Node* target, std::string_view key) {

@@ -13,7 +13,9 @@ Sprite* Sprite::create(const std::string& file) {
     return s;
 }
 
-Sprite* Sprite::create() { return makeNode<Sprite>(); }
+Sprite* Sprite::create() {
+    return makeNode<Sprite>();
+}
 
 void Sprite::setTexture(const std::string& file) {
     texture_ = Director::instance().textureCache().addImage(file);

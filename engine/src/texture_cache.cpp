@@ -22,6 +22,8 @@ const Texture* TextureCache::addImage(const std::string& name) {
     return raw;
 }
 
-void TextureCache::clear() { textures_.clear(); }
+void TextureCache::clear() {
+    textures_.clear();
+}
 
 }  // namespace eng

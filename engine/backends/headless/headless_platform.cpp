@@ -23,7 +23,9 @@ ImageInfo readPngSize(const std::string& path) {
     return {true, w, h};
 }
 
-ImageInfo HeadlessPlatform::imageInfo(const std::string& path) { return readPngSize(path); }
+ImageInfo HeadlessPlatform::imageInfo(const std::string& path) {
+    return readPngSize(path);
+}
 
 Size HeadlessPlatform::measureText(const std::string&, float fontSize, std::string_view text) {
     return {std::ceil(fontSize * 0.55f * float(text.size())), std::ceil(fontSize * 1.2f)};
@@ -43,7 +45,9 @@ void HeadlessPlatform::touch(TouchPhase phase, float x, float y) {
     d.queueEvent(TouchEvent{phase, view.x, view.y});
 }
 
-void HeadlessPlatform::keyBack() { Director::instance().queueEvent(KeyEvent{KeyCode::Back}); }
+void HeadlessPlatform::keyBack() {
+    Director::instance().queueEvent(KeyEvent{KeyCode::Back});
+}
 
 void HeadlessAudio::playMusic(const std::string& path, bool loop) {
     (void)loop;

@@ -13,7 +13,7 @@ namespace eng {
 
 // Keeps voice state so that the engine's bookkeeping can be checked; plays nothing.
 class HeadlessAudio : public AudioBackend {
-public:
+  public:
     struct Voice {
         std::string path;
         bool loop = false;
@@ -39,7 +39,7 @@ public:
     bool musicPaused() const { return musicPaused_; }
     float musicVolume() const { return volume_; }
 
-private:
+  private:
     std::vector<Voice> voices_;
     std::vector<bool> finished_;
     std::string musicPath_;
@@ -49,7 +49,7 @@ private:
 };
 
 class HeadlessPlatform : public Platform {
-public:
+  public:
     static constexpr double kFrame = 1.0 / 60;
 
     ImageInfo imageInfo(const std::string& path) override;
@@ -68,7 +68,7 @@ public:
     static void touch(TouchPhase phase, float x, float y);
     static void keyBack();
 
-private:
+  private:
     HeadlessAudio audio_;
     Size surface_{1024, 768};
 };

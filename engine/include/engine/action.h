@@ -9,7 +9,7 @@ namespace eng {
 class Node;
 
 class Action {
-public:
+  public:
     virtual ~Action() = default;
 
     virtual void startWithTarget(Node* target) { target_ = target; }
@@ -26,7 +26,7 @@ public:
     // Marked by stop calls; the manager drops stopped actions when it is safe.
     bool stopped = false;
 
-protected:
+  protected:
     Node* target_ = nullptr;
     int tag_ = -1;
 };
@@ -38,7 +38,7 @@ constexpr double kTimeEpsilon = 1e-6;
 
 // An action with a duration, expressed by update(t) over t in 0..1.
 class IntervalAction : public Action {
-public:
+  public:
     explicit IntervalAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
 
     void startWithTarget(Node* target) override;
@@ -48,7 +48,7 @@ public:
     // t = 0 at the start, exactly 1 at the end.
     virtual void update(float t) = 0;
 
-protected:
+  protected:
     double duration_;
     double elapsed_ = 0;
     bool done_ = false;
@@ -56,14 +56,14 @@ protected:
 
 // An action that acts once, the moment it is reached.
 class InstantAction : public Action {
-public:
+  public:
     void startWithTarget(Node* target) override;
     double step(double dt) override;
     bool isDone() const override { return done_; }
     double duration() const override { return 0; }
     virtual void execute() = 0;
 
-private:
+  private:
     bool done_ = false;
 };
 

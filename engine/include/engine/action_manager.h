@@ -9,7 +9,7 @@ namespace eng {
 class Node;
 
 class ActionManager {
-public:
+  public:
     void add(Node* node);
     void remove(Node* node);  // a node being destroyed
     void update(double dt);
@@ -18,7 +18,7 @@ public:
     void removeUpdateTarget(Node* node);
     size_t targetCount() const { return targets_.size(); }
 
-private:
+  private:
     std::vector<Node*> targets_;
     std::vector<Node*> updateTargets_;
     bool updating_ = false;

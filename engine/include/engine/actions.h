@@ -13,32 +13,32 @@
 namespace eng {
 
 class MoveTo : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<MoveTo> create(float duration, Vec2 to);
     MoveTo(float duration, Vec2 to) : IntervalAction(duration), to_(to) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), to_); }
 
-protected:
+  protected:
     Vec2 from_, to_;
 };
 
 class MoveBy : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<MoveBy> create(float duration, Vec2 delta);
     MoveBy(float duration, Vec2 delta) : IntervalAction(duration), delta_(delta) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), delta_); }
 
-private:
+  private:
     Vec2 from_, delta_;
 };
 
 // Hops `jumps` times with arcs `height` high while travelling by `delta`.
 class JumpBy : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<JumpBy> create(float duration, Vec2 delta, float height, int jumps);
     JumpBy(float duration, Vec2 delta, float height, int jumps)
         : IntervalAction(duration), delta_(delta), height_(height), jumps_(jumps) {}
@@ -46,14 +46,14 @@ public:
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), delta_, height_, jumps_); }
 
-protected:
+  protected:
     Vec2 from_, delta_;
     float height_;
     int jumps_;
 };
 
 class JumpTo : public JumpBy {
-public:
+  public:
     static std::unique_ptr<JumpTo> create(float duration, Vec2 to, float height, int jumps);
     JumpTo(float duration, Vec2 to, float height, int jumps)
         : JumpBy(duration, {}, height, jumps), to_(to) {}
@@ -61,12 +61,12 @@ public:
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), to_, height_, jumps_); }
 
-private:
+  private:
     Vec2 to_;
 };
 
 class ScaleTo : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<ScaleTo> create(float duration, float s);
     static std::unique_ptr<ScaleTo> create(float duration, float sx, float sy);
     ScaleTo(float duration, float sx, float sy) : IntervalAction(duration), toX_(sx), toY_(sy) {}
@@ -74,13 +74,13 @@ public:
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), toX_, toY_); }
 
-private:
+  private:
     float fromX_ = 1, fromY_ = 1, toX_, toY_;
 };
 
 // Multiplies the scale the node has when the action starts.
 class ScaleBy : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<ScaleBy> create(float duration, float s);
     static std::unique_ptr<ScaleBy> create(float duration, float sx, float sy);
     ScaleBy(float duration, float sx, float sy) : IntervalAction(duration), byX_(sx), byY_(sy) {}
@@ -88,13 +88,13 @@ public:
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), byX_, byY_); }
 
-private:
+  private:
     float fromX_ = 1, fromY_ = 1, byX_, byY_;
 };
 
 // Turns the short way round to an angle, ending exactly on it.
 class RotateTo : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<RotateTo> create(float duration, float degrees);
     // Three axis angles at once.
     static std::unique_ptr<RotateTo> create(float duration, Vec3 degrees);
@@ -104,32 +104,32 @@ public:
     void update(float t) override;
     ActionPtr clone() const override;
 
-private:
+  private:
     Vec3 from_, diff_, to_;
     bool threeAxes_;
 };
 
 class RotateBy : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<RotateBy> create(float duration, float degrees);
     RotateBy(float duration, float degrees) : IntervalAction(duration), by_(degrees) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), by_); }
 
-private:
+  private:
     float from_ = 0, by_;
 };
 
 class FadeTo : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<FadeTo> create(float duration, int opacity);
     FadeTo(float duration, int opacity) : IntervalAction(duration), to_(opacity) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), to_); }
 
-private:
+  private:
     int from_ = 255, to_;
 };
 
@@ -137,19 +137,19 @@ std::unique_ptr<FadeTo> FadeOut(float duration);
 std::unique_ptr<FadeTo> FadeIn(float duration);
 
 class TintTo : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<TintTo> create(float duration, Color3B to);
     TintTo(float duration, Color3B to) : IntervalAction(duration), to_(to) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), to_); }
 
-private:
+  private:
     Color3B from_, to_;
 };
 
 class DelayTime : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<DelayTime> create(float duration);
     explicit DelayTime(float duration) : IntervalAction(duration) {}
     void update(float) override {}
@@ -158,51 +158,51 @@ public:
 
 // Instants.
 class Show : public InstantAction {
-public:
+  public:
     static std::unique_ptr<Show> create() { return std::make_unique<Show>(); }
     void execute() override;
     ActionPtr clone() const override { return create(); }
 };
 
 class Hide : public InstantAction {
-public:
+  public:
     static std::unique_ptr<Hide> create() { return std::make_unique<Hide>(); }
     void execute() override;
     ActionPtr clone() const override { return create(); }
 };
 
 class Place : public InstantAction {
-public:
+  public:
     static std::unique_ptr<Place> create(Vec2 p) { return std::make_unique<Place>(p); }
     explicit Place(Vec2 p) : to_(p) {}
     void execute() override;
     ActionPtr clone() const override { return create(to_); }
 
-private:
+  private:
     Vec2 to_;
 };
 
 class RemoveSelf : public InstantAction {
-public:
+  public:
     static std::unique_ptr<RemoveSelf> create() { return std::make_unique<RemoveSelf>(); }
     void execute() override;
     ActionPtr clone() const override { return create(); }
 };
 
 class CallFunc : public InstantAction {
-public:
+  public:
     static std::unique_ptr<CallFunc> create(std::function<void()> fn);
     explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
     void execute() override;
     ActionPtr clone() const override { return create(fn_); }
 
-private:
+  private:
     std::function<void()> fn_;
 };
 
 // Combinators.
 class Sequence : public Action {
-public:
+  public:
     static std::unique_ptr<Sequence> create(std::vector<ActionPtr> steps);
     template <typename... A>
     static std::unique_ptr<Sequence> create(A&&... steps) {
@@ -217,7 +217,7 @@ public:
     double duration() const override { return duration_; }
     ActionPtr clone() const override;
 
-private:
+  private:
     std::vector<ActionPtr> steps_;
     size_t current_ = 0;
     bool currentStarted_ = false;
@@ -226,7 +226,7 @@ private:
 
 // Runs its actions side by side; done with the longest.
 class Spawn : public Action {
-public:
+  public:
     static std::unique_ptr<Spawn> create(std::vector<ActionPtr> parts);
     template <typename... A>
     static std::unique_ptr<Spawn> create(A&&... parts) {
@@ -241,7 +241,7 @@ public:
     double duration() const override { return duration_; }
     ActionPtr clone() const override;
 
-private:
+  private:
     std::vector<ActionPtr> parts_;
     double duration_ = 0;
     double elapsed_ = 0;
@@ -249,7 +249,7 @@ private:
 };
 
 class Repeat : public Action {
-public:
+  public:
     static std::unique_ptr<Repeat> create(ActionPtr inner, unsigned times);
     Repeat(ActionPtr inner, unsigned times) : inner_(std::move(inner)), times_(times) {}
     void startWithTarget(Node* target) override;
@@ -258,14 +258,14 @@ public:
     double duration() const override { return inner_->duration() * times_; }
     ActionPtr clone() const override { return create(inner_->clone(), times_); }
 
-private:
+  private:
     ActionPtr inner_;
     unsigned times_;
     unsigned count_ = 0;
 };
 
 class RepeatForever : public Action {
-public:
+  public:
     static std::unique_ptr<RepeatForever> create(ActionPtr inner);
     explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) {}
     void startWithTarget(Node* target) override;
@@ -274,7 +274,7 @@ public:
     double duration() const override;
     ActionPtr clone() const override { return create(inner_->clone()); }
 
-private:
+  private:
     ActionPtr inner_;
 };
 

@@ -12,7 +12,7 @@ namespace eng {
 
 // A platform's sound device.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual void playMusic(const std::string& path, bool loop) = 0;
     virtual void stopMusic() = 0;
@@ -33,20 +33,30 @@ public:
 // What the game did with sound, for logs and tests.
 struct AudioEvent {
     enum class Kind {
-        Effect, Pause, Resume, Stop, PauseAll, ResumeAll, StopAll,
-        Music, MusicStop, MusicVolume, MusicPause, MusicResume
+        Effect,
+        Pause,
+        Resume,
+        Stop,
+        PauseAll,
+        ResumeAll,
+        StopAll,
+        Music,
+        MusicStop,
+        MusicVolume,
+        MusicPause,
+        MusicResume
     };
     Kind kind;
     std::string file;  // Effect, Music
     bool loop = false;
-    unsigned id = 0;   // Effect, Pause, Resume, Stop
-    float value = 0;   // MusicVolume
+    unsigned id = 0;  // Effect, Pause, Resume, Stop
+    float value = 0;  // MusicVolume
 };
 
 enum class EffectState { None, Playing, Paused };
 
 class AudioEngine {
-public:
+  public:
     static AudioEngine& instance();
 
     void playBackgroundMusic(std::string_view file, bool loop = true);
@@ -79,7 +89,7 @@ public:
         observer_ = std::move(observer);
     }
 
-private:
+  private:
     struct Effect {
         int voice;
         bool paused;

@@ -11,7 +11,7 @@
 namespace eng {
 
 class Button : public Node {
-public:
+  public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
     using Listener = std::function<void(Button* sender, TouchEventType type)>;
 
@@ -27,10 +27,10 @@ public:
     const Texture* currentTexture() const;
     const std::string& imageFile() const;
 
-public:
+  public:
     Button() = default;
 
-private:
+  private:
     bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
     bool hit(Vec2 worldPoint) const;
     void report(TouchEventType type);

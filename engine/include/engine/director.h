@@ -19,7 +19,7 @@ namespace eng {
 class Scene;
 
 class Director {
-public:
+  public:
     static Director& instance();
 
     GLView* getOpenGLView() const { return view_; }
@@ -73,7 +73,7 @@ public:
     // Drops every scene, node, timer and texture and starts afresh (tests, program exit).
     void reset();
 
-private:
+  private:
     Director() = default;
     void swapScene();
 

@@ -20,13 +20,13 @@ float out(float t, float rate);  // t^(1/rate)
 
 // Runs `inner` on a re-timed clock: inner->update(curve(t)).
 class EaseAction : public IntervalAction {
-public:
+  public:
     EaseAction(std::unique_ptr<IntervalAction> inner, std::function<float(float)> curve);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override;
 
-private:
+  private:
     std::unique_ptr<IntervalAction> inner_;
     std::function<float(float)> curve_;
 };

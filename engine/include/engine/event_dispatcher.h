@@ -12,13 +12,13 @@ class Node;
 class Scene;
 
 class EventDispatcher {
-public:
+  public:
     void dispatch(Scene* scene, const InputEvent& event, Vec2 designPoint);
     // Forgets the touch in progress (scene change, reset).
     void reset();
     bool touchInProgress() const { return touchDown_; }
 
-private:
+  private:
     struct Claim {
         Node* node;  // retained while the touch lasts
         size_t listener;

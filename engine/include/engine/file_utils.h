@@ -10,7 +10,7 @@
 namespace eng {
 
 class FileUtils {
-public:
+  public:
     static FileUtils& instance();
 
     void setAssetRoot(std::string root);
@@ -28,7 +28,7 @@ public:
     // Called once for each missing asset (the strict check of tests and the program).
     void setMissingObserver(std::function<void(const std::string&)> observer);
 
-private:
+  private:
     std::string root_ = ".";
     std::set<std::string> requested_;
     std::set<std::string> missing_;

@@ -42,8 +42,7 @@ struct Rect {
     }
     // Touching edges count as an intersection.
     constexpr bool intersectsRect(const Rect& r) const {
-        return !(maxX() < r.minX() || r.maxX() < minX() || maxY() < r.minY() ||
-                 r.maxY() < minY());
+        return !(maxX() < r.minX() || r.maxX() < minX() || maxY() < r.minY() || r.maxY() < minY());
     }
     constexpr bool operator==(const Rect&) const = default;
 };

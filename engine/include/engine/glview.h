@@ -13,7 +13,7 @@ enum class ResolutionPolicy {
 };
 
 class GLView : public Ref {
-public:
+  public:
     static GLView* create(std::string_view name, Size frameSize);
     // A view over the platform's rendering surface.
     static GLView* create(std::string_view name);
@@ -31,7 +31,7 @@ public:
     Vec2 viewToDesign(Vec2 pixel) const;
     Vec2 designToView(Vec2 design) const;
 
-private:
+  private:
     GLView(std::string_view name, Size frame) : name_(name), frame_(frame) {}
     std::string name_;
     Size frame_;

@@ -9,13 +9,13 @@
 namespace eng {
 
 struct HostReply {
-    bool found = false;    // class and method exist; false means nothing was called
-    bool isNull = false;   // a string method answered null
-    std::string text;      // a string method's reply in UTF-8 (empty for void methods)
+    bool found = false;   // class and method exist; false means nothing was called
+    bool isNull = false;  // a string method answered null
+    std::string text;     // a string method's reply in UTF-8 (empty for void methods)
 };
 
 class HostBridge {
-public:
+  public:
     virtual ~HostBridge() = default;
 
     // Looks up the static method `name` with JNI `signature` on `className` (slashes, as

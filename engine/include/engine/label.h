@@ -10,7 +10,7 @@ namespace eng {
 enum class TextAlignment { Left, Center, Right };
 
 class Label : public Node {
-public:
+  public:
     static Label* createWithTTF(const std::string& text, const std::string& fontFile,
                                 float fontSize, TextAlignment alignment = TextAlignment::Center);
     NodeKind kind() const override { return NodeKind::Label; }
@@ -23,10 +23,10 @@ public:
     TextAlignment getAlignment() const { return alignment_; }
     void setTextColor(Color3B c) { setColor(c); }
 
-public:
+  public:
     Label() = default;
 
-private:
+  private:
     void measure();
     std::string text_;
     std::string font_;

@@ -11,7 +11,7 @@
 namespace eng {
 
 class Layer : public Node {
-public:
+  public:
     static Layer* create();
     bool init() override;
     NodeKind kind() const override { return NodeKind::Layer; }
@@ -23,7 +23,7 @@ public:
     };
     const std::vector<Field>& stateFields() const { return fields_; }
 
-public:
+  public:
     Layer() = default;
     // A plain int field, shown under its name.
     void exposeField(std::string name, const int& field) { fields_.push_back({name, &field, 1}); }
@@ -32,7 +32,7 @@ public:
         fields_.push_back({std::move(name), array + 1, count});
     }
 
-private:
+  private:
     std::vector<Field> fields_;
 };
 

@@ -29,7 +29,7 @@ struct Vec3 {
 using TimedCallback = std::function<void(float elapsed)>;
 
 class Node : public Ref {
-public:
+  public:
     static Node* create();
     virtual bool init() { return true; }
     virtual NodeKind kind() const { return NodeKind::Node; }
@@ -101,7 +101,7 @@ public:
     Action* runAction(std::unique_ptr<Action> action);
     void stopAllActions();
     void stopAction(Action* action);
-    void stopActionByTag(int tag);      // the first one with the tag
+    void stopActionByTag(int tag);  // the first one with the tag
     void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
     int getNumberOfRunningActions() const;
@@ -142,17 +142,20 @@ public:
 
     // Engine bookkeeping, not for game code.
     std::vector<std::unique_ptr<Action>>& actionList() { return actions_; }
-    int actionLock = 0;          // >0 while the action manager steps this node
+    int actionLock = 0;  // >0 while the action manager steps this node
+    Action* steppingAction = nullptr;
+    // True when the action being stepped was stopped by something it called.
+    bool steppingStopped() const;
     bool inActionManager = false;
 
-public:
+  public:
     Node();
 
-protected:
+  protected:
     ~Node() override;
     Size contentSize_;
 
-private:
+  private:
     void insertChild(Node* child, int z);
     void compactActions();
 

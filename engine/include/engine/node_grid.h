@@ -9,7 +9,7 @@
 namespace eng {
 
 class NodeGrid : public Node {
-public:
+  public:
     static NodeGrid* create();
     NodeKind kind() const override { return NodeKind::Grid; }
 
@@ -26,20 +26,23 @@ public:
         return original_[size_t(row * (columns_ + 1) + column)];
     }
 
-public:
+  public:
     NodeGrid() = default;
 
-private:
+  private:
     int columns_ = 0, rows_ = 0;
     std::vector<Vec3> original_, vertices_;
 };
 
 class Waves3D : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<Waves3D> create(float duration, int columns, int rows, int waves,
                                            float amplitude);
     Waves3D(float duration, int columns, int rows, int waves, float amplitude)
-        : IntervalAction(duration), columns_(columns), rows_(rows), waves_(waves),
+        : IntervalAction(duration),
+          columns_(columns),
+          rows_(rows),
+          waves_(waves),
           amplitude_(amplitude) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -47,7 +50,7 @@ public:
         return create(float(duration_), columns_, rows_, waves_, amplitude_);
     }
 
-private:
+  private:
     int columns_, rows_, waves_;
     float amplitude_;
 };

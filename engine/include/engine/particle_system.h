@@ -25,7 +25,7 @@ struct Particle {
 };
 
 class ParticleSystem : public Node {
-public:
+  public:
     enum class PositionType { Free, Relative };
 
     static ParticleSystem* create(const std::string& file);
@@ -56,10 +56,10 @@ public:
     void onEnter() override;
     void update(float dt) override;
 
-public:
+  public:
     ParticleSystem() = default;
 
-private:
+  private:
     bool initWithFile(const std::string& file);
     void emit();
     float rand11();  // -1..1

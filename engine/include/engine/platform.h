@@ -19,7 +19,7 @@ struct ImageInfo {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // Size of the image file at `path`; ok = false when it cannot be read.
     virtual ImageInfo imageInfo(const std::string& path) = 0;

@@ -8,7 +8,7 @@
 namespace eng {
 
 class ProgressTimer : public Node {
-public:
+  public:
     enum class Type { Bar, Radial };
 
     static ProgressTimer* create(Sprite* sprite);
@@ -28,11 +28,11 @@ public:
     float getPercentage() const { return percentage_; }
     Sprite* getSprite() const { return sprite_; }
 
-public:
+  public:
     ProgressTimer() = default;
     ~ProgressTimer() override;
 
-private:
+  private:
     Sprite* sprite_ = nullptr;  // retained, drawn through the timer
     Type type_ = Type::Radial;
     Vec2 midpoint_{0.5f, 0.5f};
@@ -42,26 +42,26 @@ private:
 };
 
 class ProgressTo : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<ProgressTo> create(float duration, float percent);
     ProgressTo(float duration, float percent) : IntervalAction(duration), to_(percent) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), to_); }
 
-private:
+  private:
     float from_ = 0, to_;
 };
 
 class ProgressFromTo : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<ProgressFromTo> create(float duration, float from, float to);
     ProgressFromTo(float duration, float from, float to)
         : IntervalAction(duration), from_(from), to_(to) {}
     void update(float t) override;
     ActionPtr clone() const override { return create(float(duration_), from_, to_); }
 
-private:
+  private:
     float from_, to_;
 };
 

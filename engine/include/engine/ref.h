@@ -5,7 +5,7 @@
 namespace eng {
 
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -15,11 +15,11 @@ public:
     Ref* autorelease();
     int referenceCount() const { return refCount_; }
 
-protected:
+  protected:
     Ref() = default;
     virtual ~Ref() = default;
 
-private:
+  private:
     int refCount_ = 1;
 };
 
@@ -28,7 +28,7 @@ void drainAutoreleasePool();
 
 // Keeps an object alive for a scope (a handler that may remove its own node).
 class RefGuard {
-public:
+  public:
     explicit RefGuard(Ref* r) : ref_(r) {
         if (ref_) ref_->retain();
     }
@@ -38,7 +38,7 @@ public:
     RefGuard(const RefGuard&) = delete;
     RefGuard& operator=(const RefGuard&) = delete;
 
-private:
+  private:
     Ref* ref_;
 };
 

@@ -6,12 +6,12 @@ namespace eng {
 
 // The root of what is on screen; covers the canvas.
 class Scene : public Node {
-public:
+  public:
     static Scene* create();
     bool init() override;
     NodeKind kind() const override { return NodeKind::Scene; }
 
-public:
+  public:
     Scene() = default;
 };
 

@@ -13,7 +13,7 @@
 namespace eng {
 
 class Scheduler {
-public:
+  public:
     // Runs repeat + 1 times (Node::kRepeatForever for ever), the first after `delay`.
     void schedule(Node* target, std::string_view key, TimedCallback fn, double interval,
                   unsigned repeat, double delay);
@@ -24,7 +24,7 @@ public:
     void update(double dt);
     size_t size() const { return timers_.size(); }
 
-private:
+  private:
     struct Timer {
         Node* target;
         std::string key;

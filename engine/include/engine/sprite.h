@@ -12,7 +12,7 @@
 namespace eng {
 
 class Sprite : public Node {
-public:
+  public:
     static Sprite* create(const std::string& file);
     static Sprite* create();  // no image
     NodeKind kind() const override { return NodeKind::Sprite; }
@@ -25,17 +25,17 @@ public:
     void setFlippedX(bool flip) { flipX_ = flip; }
     bool isFlippedX() const { return flipX_; }
 
-public:
+  public:
     Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
-private:
+  private:
     const Texture* texture_ = nullptr;
     bool flipX_ = false;
 };
 
 // Frame animation: shows each image for `delayPerFrame` seconds.
 class Animate : public IntervalAction {
-public:
+  public:
     static std::unique_ptr<Animate> create(std::vector<std::string> frames, float delayPerFrame,
                                            bool restoreOriginal = false);
     Animate(std::vector<std::string> frames, float delayPerFrame, bool restoreOriginal);
@@ -43,7 +43,7 @@ public:
     void update(float t) override;
     ActionPtr clone() const override { return create(frames_, delay_, restore_); }
 
-private:
+  private:
     std::vector<std::string> frames_;
     float delay_;
     bool restore_;

@@ -14,7 +14,7 @@ namespace eng {
 struct Texture {
     std::string name;  // as the game asked for it
     std::string path;
-    bool ok = false;   // false: unreadable; drawn as the engine's fallback
+    bool ok = false;  // false: unreadable; drawn as the engine's fallback
     int pixelWidth = 0;
     int pixelHeight = 0;
     // A backend's uploaded copy, made on first draw and freed with the cache entry.
@@ -24,7 +24,7 @@ struct Texture {
 };
 
 class TextureCache {
-public:
+  public:
     static constexpr float kImageScale = 2.0f;
 
     // The texture for an asset name; an unreadable file gives a texture with ok = false.
@@ -32,7 +32,7 @@ public:
     void clear();
     size_t size() const { return textures_.size(); }
 
-private:
+  private:
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
 };
 

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/particle_system.h"
+#include "engine_fixture.h"
+
+using namespace eng;
+
+class ParticlesTest : public EngineTest {};
+
+TEST_F(ParticlesTest, EmitsForItsDurationThenDiesOut) {
+    ParticleSystem* p = ParticleSystem::create("sparkle.plist");
+    scene->addChild(p);
+    p->setStartColor({0.2f, 0.4f, 1, 1});
+    EXPECT_TRUE(p->isValid());
+    frames(15);
+    EXPECT_GT(p->getParticleCount(), 5);
+    EXPECT_LE(p->getParticleCount(), 50);
+    EXPECT_NEAR(p->particles()[0].color.b, 1.0f, 0.05f);  // the overridden start colour
+    frames(30);
+    EXPECT_FALSE(p->isActive());
+    frames(60);
+    EXPECT_EQ(p->getParticleCount(), 0);
+}
+
+TEST_F(ParticlesTest, AutoRemovedWhenFinished) {
+    ParticleSystem* p = ParticleSystem::create("sparkle.plist");
+    p->setAutoRemoveOnFinish(true);
+    scene->addChild(p);
+    frames(150);
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
+TEST_F(ParticlesTest, UnreadableDescriptionEmitsNothing) {
+    for (const char* file : {"missing.plist", "box.png"}) {
+        ParticleSystem* p = ParticleSystem::create(file);
+        ASSERT_NE(p, nullptr);
+        scene->addChild(p);
+        frames(30);
+        EXPECT_FALSE(p->isValid()) << file;
+        EXPECT_EQ(p->getParticleCount(), 0) << file;
+    }
+}
+
+TEST(ParticleParser, BadDescriptionsNameTheKey) {
+    const std::string head = "<plist><dict>";
+    const std::string good =
+        "<key>maxParticles</key><real>10</real><key>duration</key><real>-1</real>"
+        "<key>emitterType</key><integer>0</integer><key>particleLifespan</key><real>1</real>"
+        "<key>startParticleSize</key><real>8</real>";
+    const std::string texture = "<key>textureFileName</key><string>dot.png</string>";
+    struct Case {
+        std::string body;
+        std::string error;
+    };
+    const Case cases[] = {
+        {good + texture, ""},
+        {good, "key textureFileName: missing"},
+        {"<key>duration</key><real>-1</real>" + texture, "key maxParticles: missing"},
+        {good + texture + "<key>speed</key><real>fast</real>", "key speed: not a number"},
+        {good + texture + "<key>maxParticles</key><real>0</real>",
+         "key maxParticles: must be at least 1"},
+        {good + texture + "<key>emitterType</key><real>2</real>",
+         "key emitterType: must be 0 (gravity) or 1 (radial)"},
+        {good + texture + "<key>angle</key>", "key angle: no value"},
+    };
+    for (const Case& c : cases) {
+        const ParticleParseResult r = parseParticleText(head + c.body + "</dict></plist>");
+        EXPECT_EQ(r.error, c.error) << c.body;
+        EXPECT_EQ(r.config.has_value(), c.error.empty()) << c.body;
+    }
+    EXPECT_EQ(parseParticleText("<dict/>").error, "not a property list with a <dict>");
+}
