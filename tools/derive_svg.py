@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Writes the small SVG that derives one picture from another, never drawing it twice.
+
+Kinds (options are key=value words from the manifest):
+  shadow   the source's silhouette in the outline colour          opacity=0.35
+  thumb    the source scaled into the box                         fit=contain|cover card=RADIUS overlay=FILE.svg
+  piece    the part of the source inside a path, cut so that      at=X,Y clip=PATHDATA
+           pieces placed at their places rebuild the source
+  variant  the source with parts hidden and/or turned             hide=ID,ID rotate=DEG flip=h|v opacity=A
+
+The wrapper refers to its source by file name, so both must sit in the same folder (the
+renderer only loads files beside the one it draws).
+"""
+import argparse
+import os
+import re
+import sys
+from xml.sax.saxutils import quoteattr
+
+HEAD = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        'width="{w:g}" height="{h:g}" viewBox="0 0 {w:g} {h:g}">\n')
+
+
+def size(text):
+    w, h = text.split("x")
+    return float(w), float(h)
+
+
+def outline_colour(palette_path):
+    with open(palette_path, encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) >= 2 and fields[0] == "outline":
+                return fields[1]
+    sys.exit(f"{palette_path}: no 'outline' colour")
+
+
+def image(href, x, y, w, h, extra=""):
+    return (f'<image xlink:href={quoteattr(href)} x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" '
+            f'preserveAspectRatio="none"{extra}/>\n')
+
+
+def shadow(src, src_size, out_size, opts, palette):
+    w, h = out_size
+    opacity = float(opts.get("opacity", "0.35"))
+    return (HEAD.format(w=w, h=h)
+            + '<defs><filter id="silhouette" x="0" y="0" width="1" height="1">'
+            + f'<feFlood flood-color="{outline_colour(palette)}" flood-opacity="{opacity:g}"/>'
+            + '<feComposite in2="SourceAlpha" operator="in"/></filter></defs>\n'
+            + image(src, 0, 0, w, h, ' filter="url(#silhouette)"')
+            + "</svg>\n")
+
+
+def fitted(src_size, box, fit):
+    sw, sh = src_size
+    bx, by, bw, bh = box
+    k = (max if fit == "cover" else min)(bw / sw, bh / sh)
+    return bx + (bw - sw * k) / 2, by + (bh - sh * k) / 2, sw * k, sh * k
+
+
+def thumb(src, src_size, out_size, opts, palette):
+    w, h = out_size
+    fit = opts.get("fit", "contain")
+    if fit not in ("contain", "cover"):
+        sys.exit(f"thumb: fit must be contain or cover, not {fit}")
+    body = HEAD.format(w=w, h=h)
+    if "card" not in opts:
+        body += image(src, *fitted(src_size, (0, 0, w, h), fit))
+    else:
+        # A rounded card: white border, the picture inside, plum outline round both.
+        r = float(opts["card"])
+        border = 10
+        ink = outline_colour(palette)
+        inner = (border, border, w - 2 * border, h - 2 * border)
+        body += (f'<defs><clipPath id="window"><rect x="{inner[0]:g}" y="{inner[1]:g}" '
+                 f'width="{inner[2]:g}" height="{inner[3]:g}" rx="{r - border / 2:g}"/></clipPath></defs>\n'
+                 f'<rect x="2" y="2" width="{w - 4:g}" height="{h - 4:g}" rx="{r:g}" fill="#ffffff" '
+                 f'stroke="{ink}" stroke-width="4"/>\n'
+                 f'<g clip-path="url(#window)">' + image(src, *fitted(src_size, inner, fit)) + "</g>\n"
+                 f'<rect x="{inner[0]:g}" y="{inner[1]:g}" width="{inner[2]:g}" height="{inner[3]:g}" '
+                 f'rx="{r - border / 2:g}" fill="none" stroke="{ink}" stroke-width="2"/>\n')
+    if "overlay" in opts:
+        body += image(os.path.basename(opts["overlay"]), 0, 0, w, h)
+    return body + "</svg>\n"
+
+
+def piece(src, src_size, out_size, opts, palette):
+    w, h = out_size
+    if "at" not in opts or "clip" not in opts:
+        sys.exit("piece: needs at=X,Y and clip=PATHDATA")
+    x, y = (float(v) for v in opts["at"].split(","))
+    sw, sh = src_size
+    return (HEAD.format(w=w, h=h)
+            + f'<defs><clipPath id="cut"><path d={quoteattr(opts["clip"])}/></clipPath></defs>\n'
+            + '<g clip-path="url(#cut)">' + image(src, -x, -y, sw, sh) + "</g>\n</svg>\n")
+
+
+def variant(src, src_size, out_size, opts, palette, src_text):
+    w, h = out_size
+    sw, sh = src_size
+    moves = [f"translate({(w - sw) / 2:g},{(h - sh) / 2:g})"]
+    if "rotate" in opts:
+        moves.append(f"rotate({float(opts['rotate']):g},{sw / 2:g},{sh / 2:g})")
+    flip = opts.get("flip")
+    if flip == "h":
+        moves.append(f"translate({sw:g},0) scale(-1,1)")
+    elif flip == "v":
+        moves.append(f"translate(0,{sh:g}) scale(1,-1)")
+    elif flip is not None:
+        sys.exit(f"variant: flip must be h or v, not {flip}")
+    hidden = ",".join("#" + i for i in opts.get("hide", "").split(",") if i)
+    style = f"<style>{hidden} {{ display: none; }}</style>\n" if hidden else ""
+    opacity = f' opacity="{float(opts["opacity"]):g}"' if "opacity" in opts else ""
+    inner = re.sub(r"^\s*<\?xml[^>]*\?>", "", src_text)
+    return (HEAD.format(w=w, h=h) + style
+            + f'<g transform="{" ".join(moves)}"{opacity}>\n' + inner + "\n</g>\n</svg>\n")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("kind", choices=["shadow", "thumb", "piece", "variant"])
+    parser.add_argument("--source", required=True, help="the source picture's SVG")
+    parser.add_argument("--source-size", required=True, type=size)
+    parser.add_argument("--size", required=True, type=size)
+    parser.add_argument("--palette", required=True)
+    parser.add_argument("output")
+    parser.add_argument("options", nargs="*", help="key=value")
+    args = parser.parse_args()
+
+    opts = {}
+    for option in args.options:
+        key, _, value = option.partition("=")
+        opts[key] = value
+    if os.path.dirname(os.path.abspath(args.source)) != os.path.dirname(os.path.abspath(args.output)):
+        sys.exit("derive_svg: the source SVG must sit beside the output")
+    src = os.path.basename(args.source)
+    if args.kind == "variant":
+        with open(args.source, encoding="utf-8") as f:
+            text = variant(src, args.source_size, args.size, opts, args.palette, f.read())
+    else:
+        make = {"shadow": shadow, "thumb": thumb, "piece": piece}[args.kind]
+        text = make(src, args.source_size, args.size, opts, args.palette)
+    with open(args.output, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()

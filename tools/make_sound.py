@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Renders one sound source into a loudness-normalised MP3.
+
+Kinds:
+  speech  a .txt voice line: "say: Well done!" and optional "pitch: CENTS", "tempo: FACTOR",
+          spoken by festival's HTS voice, lifted and given a little room by sox
+  sox     a .sox recipe: "part: SOX-ARGS" lines rendered from silence and mixed, then an
+          optional "post: EFFECTS" line on the mix
+  abc     an ABC tune rendered with abc2midi and fluidsynth; "%%sn-loop SECONDS" marks a tune
+          written twice through whose second pass is cut out, so the loop carries the first
+          pass's tail and repeats without a gap or a click; "%%sn-length SECONDS" cuts a
+          phrase short with a fade
+
+Every result is brought to the same short-term loudness (the loudest 0.4 s), never above
+-1 dBFS peak, and encoded with lame.
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+RATE = 44100
+TARGET_RMS_DB = -16.0
+PEAK_LIMIT_DB = -1.0
+VOICE = "(voice_cmu_us_slt_arctic_hts)"
+
+
+def run(*command):
+    result = subprocess.run(command, capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.exit(f"{' '.join(command)}\n{result.stderr.strip()}")
+    return result
+
+
+def recipe(path):
+    """Key: value lines, '#' comments; keys may repeat."""
+    entries = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            key, sep, value = line.partition(":")
+            if not sep:
+                sys.exit(f"{path}: expected 'key: value', got '{line}'")
+            entries.append((key.strip(), value.strip()))
+    return entries
+
+
+def speech(source, work):
+    entries = dict(recipe(source))
+    if "say" not in entries:
+        sys.exit(f"{source}: no 'say:' line")
+    text_file = work + ".say.txt"
+    with open(text_file, "w", encoding="utf-8") as f:
+        f.write(entries["say"] + "\n")
+    raw = work + ".voice.wav"
+    run("text2wave", "-eval", VOICE, text_file, "-o", raw)
+    shaped = work + ".wav"
+    run("sox", raw, "-r", str(RATE), "-c", "1", "-b", "16", shaped,
+        "silence", "1", "0.02", "0.3%", "reverse", "silence", "1", "0.02", "0.3%", "reverse",
+        "pitch", entries.get("pitch", "250"), "tempo", "-s", entries.get("tempo", "0.9"),
+        "highpass", "90", "compand", "0.01,0.2", "6:-50,-40,-20,-12,0,-6", "0", "-90", "0.01",
+        "reverb", "18", "40", "35", "100", "0", "0",
+        "pad", "0.03", "0.12", "fade", "t", "0.01", "reverse", "fade", "t", "0.06", "reverse")
+    return shaped
+
+
+def synth(source, work):
+    parts, post = [], []
+    for key, value in recipe(source):
+        if key == "part":
+            parts.append(value.split())
+        elif key == "post":
+            post = value.split()
+        else:
+            sys.exit(f"{source}: unknown key '{key}'")
+    if not parts:
+        sys.exit(f"{source}: no 'part:' line")
+    files = []
+    for i, args in enumerate(parts):
+        part = f"{work}.part{i}.wav"
+        run("sox", "-n", "-r", str(RATE), "-c", "1", "-b", "16", part, *args)
+        files.append(part)
+    mixed = work + ".wav"
+    if len(files) == 1:
+        run("sox", files[0], mixed, *post)
+    else:
+        run("sox", "-m", *files, mixed, *post)
+    return mixed
+
+
+def abc(source, work, soundfont):
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    loop = re.search(r"^%%sn-loop\s+([0-9.]+)", text, re.M)
+    length = re.search(r"^%%sn-length\s+([0-9.]+)", text, re.M)
+    midi = work + ".mid"
+    run("abc2midi", source, "-o", midi)
+    rendered = work + ".render.wav"
+    run("fluidsynth", "-ni", "-g", "0.6", "-r", str(RATE), "-F", rendered, soundfont, midi)
+    out = work + ".wav"
+    if loop:
+        seconds = float(loop.group(1))
+        run("sox", rendered, "-b", "16", out, "trim", f"{seconds * RATE:.0f}s", f"{seconds * RATE:.0f}s")
+    elif length:
+        run("sox", rendered, "-b", "16", out, "trim", "0", length.group(1), "fade", "t", "0", "-0", "0.6")
+    else:
+        run("sox", rendered, "-b", "16", out, "reverse", "silence", "1", "0.02", "0.1%", "fade", "t", "0.05", "reverse")
+    return out
+
+
+def stats(path):
+    report = run("sox", path, "-n", "stats", "-w", "0.4").stderr
+    values = {}
+    for line in report.splitlines():
+        match = re.match(r"(Pk lev dB|RMS Pk dB)\s+(-?[0-9.]+|-inf)", line)
+        if match:
+            values[match.group(1)] = float(match.group(2))
+    return values["Pk lev dB"], values["RMS Pk dB"]
+
+
+def normalise(path, work):
+    peak, loudness = stats(path)
+    if loudness == float("-inf"):
+        sys.exit(f"{path}: the sound is silent")
+    gain = min(TARGET_RMS_DB - loudness, PEAK_LIMIT_DB - peak)
+    out = work + ".norm.wav"
+    run("sox", path, out, "gain", f"{gain:.2f}")
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("kind", choices=["speech", "sox", "abc"])
+    parser.add_argument("source")
+    parser.add_argument("output")
+    parser.add_argument("--work", required=True, help="folder for intermediate files")
+    parser.add_argument("--soundfont")
+    args = parser.parse_args()
+
+    os.makedirs(args.work, exist_ok=True)
+    work = os.path.join(args.work, os.path.basename(args.output))
+    if args.kind == "speech":
+        wav = speech(args.source, work)
+    elif args.kind == "sox":
+        wav = synth(args.source, work)
+    else:
+        wav = abc(args.source, work, args.soundfont)
+    wav = normalise(wav, work)
+    channels = run("soxi", "-c", wav).stdout.strip()
+    mode = ["-m", "m", "-b", "96"] if channels == "1" else ["-m", "j", "-b", "128"]
+    os.makedirs(os.path.dirname(os.path.abspath(args.output)), exist_ok=True)
+    run("lame", "--quiet", "-h", *mode, wav, args.output)
+
+
+if __name__ == "__main__":
+    main()
