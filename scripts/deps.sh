@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev nlohmann-json3-dev
     librsvg2-bin librsvg2-dev libcairo2-dev
-    festival festvox-us-slt-hts espeak-ng sox libsox-fmt-mp3 lame mpg123
+    festival festvox-us-slt-hts espeak-ng sox libsox-fmt-mp3 lame mpg123 libmpg123-dev
     abcmidi fluidsynth fluid-soundfont-gm
     fonts-comic-neue
     openjdk-17-jdk-headless

@@ -1,0 +1,105 @@
+// Every sound the manifest lists decodes, sits at the one shared loudness without clipping,
+// and has a sensible length; the looped music runs on without a gap or a click.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "manifest_reader.h"
+#include "mp3_decoder.h"
+
+namespace sn::asset_tests {
+namespace {
+
+// The build brings every sound to -16 dB over its loudest 0.4 s; MP3 and peak limiting
+// move that a little, never by more than this.
+constexpr double kLoudnessWindow = 0.4;
+constexpr double kLowestDb = -22.0;
+constexpr double kHighestDb = -12.0;
+constexpr double kClipping = 32767.0 / 32768.0;
+// MP3 frames blur the first and last samples a little; a step under -40 dB is not heard.
+constexpr int kInaudibleStep = 328;
+
+class SoundTest : public ::testing::TestWithParam<ManifestEntry> {};
+
+TEST_P(SoundTest, DecodesAtTheSharedLoudnessWithoutClipping) {
+    const auto& entry = GetParam();
+    const auto sound = decodeMp3(assetPath(entry.name));
+    ASSERT_TRUE(sound.ok) << entry.name << ": " << sound.error;
+    const double level = loudestWindowDb(sound, kLoudnessWindow);
+    EXPECT_GE(level, kLowestDb) << entry.name << " is too quiet";
+    EXPECT_LE(level, kHighestDb) << entry.name << " is too loud";
+    EXPECT_LT(peak(sound), kClipping) << entry.name << " clips";
+}
+
+TEST_P(SoundTest, LastsAsLongAsItsUseNeeds) {
+    const auto& entry = GetParam();
+    const auto sound = decodeMp3(assetPath(entry.name));
+    ASSERT_TRUE(sound.ok) << entry.name << ": " << sound.error;
+    if (entry.hasOption("loop")) {
+        EXPECT_GE(sound.seconds(), 30.0) << entry.name;
+        EXPECT_LE(sound.seconds(), 60.0) << entry.name;
+    } else {
+        EXPECT_GE(sound.seconds(), 0.1) << entry.name;
+        EXPECT_LE(sound.seconds(), 3.0) << entry.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Manifest, SoundTest,
+                         ::testing::ValuesIn(entriesWhere(&ManifestEntry::isSound)),
+                         [](const auto& info) { return testNameFor(info.param.name); });
+
+std::vector<ManifestEntry> loopedSounds() {
+    auto sounds = entriesWhere(&ManifestEntry::isSound);
+    sounds.erase(std::remove_if(sounds.begin(), sounds.end(),
+                                [](const auto& e) { return !e.hasOption("loop"); }),
+                 sounds.end());
+    return sounds;
+}
+
+class LoopTest : public ::testing::TestWithParam<ManifestEntry> {};
+
+TEST_P(LoopTest, HasNoSilenceAtEitherEnd) {
+    const auto& entry = GetParam();
+    const auto sound = decodeMp3(assetPath(entry.name));
+    ASSERT_TRUE(sound.ok) << entry.name << ": " << sound.error;
+    EXPECT_GT(edgeLevelDb(sound, 0.02, false), -50.0) << entry.name << " starts with a gap";
+    EXPECT_GT(edgeLevelDb(sound, 0.02, true), -50.0) << entry.name << " ends with a gap";
+}
+
+TEST_P(LoopTest, JoinsItsEndToItsStartWithoutAJump) {
+    const auto& entry = GetParam();
+    const auto sound = decodeMp3(assetPath(entry.name));
+    ASSERT_TRUE(sound.ok) << entry.name << ": " << sound.error;
+    const int channels = sound.channels;
+    const size_t frames = sound.samples.size() / channels;
+    const size_t tail = static_cast<size_t>(0.1 * sound.rate);
+    for (int c = 0; c < channels; ++c) {
+        auto at = [&](size_t frame) {
+            return static_cast<int>(sound.samples[frame * channels + c]);
+        };
+        int largestStep = 0;
+        for (size_t f = frames - tail; f + 1 < frames; ++f)
+            largestStep = std::max(largestStep, std::abs(at(f + 1) - at(f)));
+        EXPECT_LE(std::abs(at(0) - at(frames - 1)), largestStep + kInaudibleStep)
+            << entry.name << " clicks where it wraps (channel " << c << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Manifest, LoopTest, ::testing::ValuesIn(loopedSounds()),
+                         [](const auto& info) { return testNameFor(info.param.name); });
+
+// The room skeleton draws one of these thirteen at random after every finished step.
+TEST(ComplimentTest, EveryComplimentIsASpokenLine) {
+    for (const char* name : {"wonderful.mp3", "cool.mp3", "nice.mp3", "good.mp3", "wow.mp3",
+                             "Fantastic.mp3", "beautiful.mp3", "Excellent.mp3", "owsome.mp3",
+                             "Amazing.mp3", "perfect.mp3", "pretty.mp3", "Well_Done.mp3"}) {
+        const auto entry = findEntry(name);
+        ASSERT_TRUE(entry) << name << " is not in the manifest";
+        EXPECT_EQ(entry->kind, "speech") << name;
+    }
+}
+
+}  // namespace
+}  // namespace sn::asset_tests
