@@ -1,0 +1,65 @@
+#include "app/app_delegate.h"
+
+#include "ads/pelmora.h"
+#include "app/app_globals.h"
+#include "app/background_music.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "engine/glview.h"
+#include "screens/main_screen.h"
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::initGLContextAttrs() {
+    eng::GLContextAttrs attrs;
+    attrs.redBits = 8;
+    attrs.greenBits = 8;
+    attrs.blueBits = 8;
+    attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    attrs.multisamplingCount = 0;
+    setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    eng::Director& director = eng::Director::instance();
+    if (!director.getOpenGLView()) director.setOpenGLView(eng::GLView::create("sparklenook"));
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0f / 60);
+
+    // Read before the canvas is fixed, so these are the device's pixels.
+    ResolutionSize = director.getWinSize();
+    Device_Resosultion_Height = ResolutionSize.height;
+    director.getOpenGLView()->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ExactFit);
+
+    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    audio.playBackgroundMusic(kBackgroundMusic, true);
+    audio.setBackgroundMusicVolume(0.5f);
+
+    director.runWithScene(Main_Screen::createScene());
+    Pelmora::showBannerAdsTop();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::instance().stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::instance().startAnimation();
+}
+
+void AppDelegate::GetBannerHeight(eng::Layer* layer) {
+    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic(kBackgroundMusic, true);
+
+    // Only an unsqueezed layer is squeezed, so this happens once per screen.
+    if (layer->getScaleY() != 1.0f) return;
+    layer->setAnchorPoint({0.5f, 0.0f});
+    const int height = Pelmora::getBannerHeight();
+    // Before launch has read the frame there is nothing to divide by; a zero height changes
+    // nothing anyway.
+    if (height == 0 || Device_Resosultion_Height <= 0) return;
+    layer->setScaleY(layer->getScaleY() - float(height) / Device_Resosultion_Height);
+}

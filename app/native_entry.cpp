@@ -1,0 +1,18 @@
+#include "app/native_entry.h"
+
+#include <memory>
+
+#include "app/app_delegate.h"
+#include "engine/log.h"
+
+namespace {
+std::unique_ptr<AppDelegate>& applicationOwner() {
+    static std::unique_ptr<AppDelegate> owner;
+    return owner;
+}
+}  // namespace
+
+void sparklenook_app_init(void* /*env*/) {
+    eng::log(eng::LogPriority::Debug, "main", "sparklenook_app_init");
+    applicationOwner() = std::make_unique<AppDelegate>();
+}

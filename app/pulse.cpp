@@ -1,0 +1,8 @@
+#include "app/pulse.h"
+
+#include "engine/actions.h"
+
+eng::ActionPtr makePulse(float scale) {
+    return eng::RepeatForever::create(eng::Sequence::create(
+        eng::ScaleTo::create(0.5f, 1.1f * scale), eng::ScaleTo::create(0.5f, scale)));
+}
