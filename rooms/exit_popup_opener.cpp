@@ -1,0 +1,30 @@
+#include "rooms/exit_popup_opener.h"
+
+#include "app/app_globals.h"
+#include "engine/audio.h"
+#include "engine/director.h"
+#include "screens/exit_popup_ad_view.h"
+
+namespace {
+constexpr int kExitPopupZ = 100;
+}  // namespace
+
+void openExitPopup(eng::Layer* room) {
+    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    eng::Director& director = eng::Director::instance();
+    audio.pauseAllEffects();
+    audio.pauseBackgroundMusic();
+    director.pause();
+    Exit_PopUp_Ad_View* popup = Exit_PopUp_Ad_View::create();
+    if (!popup) {
+        director.resume();
+        audio.resumeBackgroundMusic();
+        audio.resumeAllEffects();
+        return;
+    }
+    room->addChild(popup, kExitPopupZ, "exitPopup");
+}
+
+void roomKeyReleased(eng::Layer* room) {
+    if (open_check == 0) openExitPopup(room);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The hand pointers that show the child what to touch or where to drag.
+
+#include <string_view>
+
+#include "engine/sprite.h"
+
+inline constexpr const char* kPointerImage = "Bathroom_hand_Pointer.png";
+
+enum class Bob { Down, Up, Left, Right };
+
+// The bob runs under this tag, so that it can be restarted without stopping other actions.
+inline constexpr int kBobTag = 4101;
+
+// A hidden pointer at `position` with the uniform `scale`, turned `rotation` degrees (-90 points
+// down); rooms show it when its task becomes current.
+eng::Sprite* addPointer(eng::Node* parent, eng::Vec2 position, float scale, float rotation,
+                        std::string_view name, int z = 0);
+
+// For ever: 0.5 s to where the pointer stands now shifted by `distance` points along
+// `direction` (never scaled by the ratios), then 0.5 s back.
+void startBob(eng::Node* pointer, Bob direction, float distance = 20);
+
+// Moves the pointer to `place` and bobs it there instead.
+void bobAt(eng::Node* pointer, eng::Vec2 place, Bob direction, float distance = 20);

@@ -1,0 +1,62 @@
+#pragma once
+// Where each room puts its header buttons and which room its next button opens.
+
+#include <cstddef>
+#include <iterator>
+
+#include "app/screen_layout.h"
+
+enum class RoomId { Garden, Bedroom, Kitchen, Bathroom, HandCare };
+inline constexpr std::size_t kRoomCount = 5;
+
+// A design point; the offset is in points and is added after the ratios, never scaled.
+struct HeaderPoint {
+    float x = 0;
+    float y = 0;
+    float offsetY = 0;
+
+    eng::Vec2 on(const ScreenLayout& layout) const {
+        const eng::Vec2 p = layout.at(x, y);
+        return {p.x, p.y + offsetY};
+    }
+};
+
+struct RoomHeaderRow {
+    RoomId room;
+    // What the next button sets Which_Level to; 0 when the room has no next button.
+    int nextLevel;
+    HeaderPoint level;
+    HeaderPoint more;
+    // Where the next button slides at completion, level with the more button.
+    HeaderPoint nextDone;
+};
+
+// Above the top edge: before completion the next button can be neither seen nor touched.
+inline constexpr HeaderPoint kNextButtonWaiting{293, 1200.600464f, 0};
+
+// clang-format off
+inline constexpr RoomHeaderRow kRoomHeaders[] = {
+    // garden: next opens the bedroom
+    {RoomId::Garden,   2, {69.408287f, 698.400452f, -20}, {181.182968f, 681.600464f, 13 - 20}, {293, 681.600464f, 13 - 20}},
+    // bedroom: next opens the kitchen; its header sits 10 points higher
+    {RoomId::Bedroom,  3, {69.408287f, 698.400452f, -10}, {181.182968f, 681.600464f, 13 - 10}, {293, 681.600464f, 13 - 10}},
+    // kitchen: next opens the bathroom
+    {RoomId::Kitchen,  4, {69.408287f, 698.400452f, -20}, {181.182968f, 681.600464f, 13 - 20}, {293, 681.600464f, 13 - 20}},
+    // bathroom: next opens hand care; its own level-button height and no 13-point lift
+    {RoomId::Bathroom, 5, {69.408287f, 685.200439f, -20}, {181.182968f, 681.600464f, -20},     {293, 681.600464f, -20}},
+    // hand care: the last room, no next button
+    {RoomId::HandCare, 0, {63.999844f, 698.400452f, -10}, {184.788605f, 693.600403f, -10},     {}},
+};
+// clang-format on
+static_assert(std::size(kRoomHeaders) == kRoomCount, "one header row per room");
+
+constexpr bool headerRowsInRoomOrder() {
+    for (std::size_t i = 0; i < kRoomCount; ++i)
+        if (static_cast<std::size_t>(kRoomHeaders[i].room) != i) return false;
+    return true;
+}
+static_assert(headerRowsInRoomOrder(), "a room's row is found by its id");
+
+inline const RoomHeaderRow& headerRow(RoomId room) {
+    return kRoomHeaders[static_cast<std::size_t>(room)];
+}

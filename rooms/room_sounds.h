@@ -1,0 +1,43 @@
+#pragma once
+// The sounds every room shares, and the one way a looped tool sound is kept in a field.
+
+#include <cstddef>
+#include <iterator>
+
+inline constexpr const char* kButtonTouchSound = "button_touch.mp3";
+inline constexpr const char* kToolComeSound = "woosh.mp3";
+inline constexpr const char* kReturnToolSound = "return_tool.mp3";
+inline constexpr const char* kPopupCloseSound = "close_popup.mp3";
+inline constexpr const char* kCheerSound = "cheer.mp3";
+
+// The compliments, by the index a random draw picks; the same in every room.
+inline constexpr const char* kCompliments[] = {
+    "wonderful.mp3",  // 0
+    "cool.mp3",       // 1
+    "nice.mp3",       // 2
+    "good.mp3",       // 3
+    "wow.mp3",        // 4
+    "Fantastic.mp3",  // 5
+    "beautiful.mp3",  // 6
+    "Excellent.mp3",  // 7
+    "owsome.mp3",     // 8
+    "Amazing.mp3",    // 9
+    "perfect.mp3",    // 10
+    "pretty.mp3",     // 11
+    "Well_Done.mp3",  // 12
+};
+static_assert(std::size(kCompliments) == 13);
+
+// Once, at pitch 1, pan 0, gain 1.
+void playEffectOnce(const char* file);
+
+// A random compliment (the body of every room's Appreciation_Sound).
+void playCompliment();
+
+// Starts `file` looped and keeps its id in `soundId`, paused at once when the tool should sound
+// only while it scrubs. An effect the field still holds is stopped first, so that a second
+// pick-up can never leave a looping sound behind that nothing can stop by id.
+void startToolSound(unsigned& soundId, const char* file, bool paused);
+
+// Stops the effect `soundId` holds and clears the field.
+void stopToolSound(unsigned& soundId);
