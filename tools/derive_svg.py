@@ -8,11 +8,12 @@ Kinds (options are key=value words from the manifest):
            pieces placed at their places rebuild the source
   variant  the source with parts hidden and/or turned             hide=ID,ID rotate=DEG flip=h|v opacity=A
 
-The wrapper refers to its source by file name, so both must sit in the same folder (the
-renderer only loads files beside the one it draws).
+Shadows, thumbs and pieces start from the source's finished PNG (twice the design size),
+embedded in the wrapper, so a piece copies its pixels exactly and the cut pieces of a picture
+add up to it without a crack. Variants and overlays are nested as vector drawings.
 """
 import argparse
-import os
+import base64
 import re
 import sys
 from xml.sax.saxutils import quoteattr
@@ -33,6 +34,16 @@ def outline_colour(palette_path):
             if len(fields) >= 2 and fields[0] == "outline":
                 return fields[1]
     sys.exit(f"{palette_path}: no 'outline' colour")
+
+
+def embedded_png(path):
+    with open(path, "rb") as f:
+        return "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
+
+
+def nested_svg(path):
+    with open(path, encoding="utf-8") as f:
+        return re.sub(r"^\s*<\?xml[^>]*\?>", "", f.read())
 
 
 def image(href, x, y, w, h, extra=""):
@@ -72,15 +83,15 @@ def thumb(src, src_size, out_size, opts, palette):
         border = 10
         ink = outline_colour(palette)
         inner = (border, border, w - 2 * border, h - 2 * border)
-        body += (f'<defs><clipPath id="window"><rect x="{inner[0]:g}" y="{inner[1]:g}" '
+        body += (f'<defs><clipPath id="sn-card-window"><rect x="{inner[0]:g}" y="{inner[1]:g}" '
                  f'width="{inner[2]:g}" height="{inner[3]:g}" rx="{r - border / 2:g}"/></clipPath></defs>\n'
                  f'<rect x="2" y="2" width="{w - 4:g}" height="{h - 4:g}" rx="{r:g}" fill="#ffffff" '
                  f'stroke="{ink}" stroke-width="4"/>\n'
-                 f'<g clip-path="url(#window)">' + image(src, *fitted(src_size, inner, fit)) + "</g>\n"
+                 f'<g clip-path="url(#sn-card-window)">' + image(src, *fitted(src_size, inner, fit)) + "</g>\n"
                  f'<rect x="{inner[0]:g}" y="{inner[1]:g}" width="{inner[2]:g}" height="{inner[3]:g}" '
                  f'rx="{r - border / 2:g}" fill="none" stroke="{ink}" stroke-width="2"/>\n')
     if "overlay" in opts:
-        body += image(os.path.basename(opts["overlay"]), 0, 0, w, h)
+        body += nested_svg(opts["overlay"])
     return body + "</svg>\n"
 
 
@@ -90,12 +101,17 @@ def piece(src, src_size, out_size, opts, palette):
         sys.exit("piece: needs at=X,Y and clip=PATHDATA")
     x, y = (float(v) for v in opts["at"].split(","))
     sw, sh = src_size
+    # The cut is hard-edged (coverage thresholded at one half) so that neighbouring pieces
+    # share every pixel of their seam exactly once and put back together show no crack.
     return (HEAD.format(w=w, h=h)
-            + f'<defs><clipPath id="cut"><path d={quoteattr(opts["clip"])}/></clipPath></defs>\n'
-            + '<g clip-path="url(#cut)">' + image(src, -x, -y, sw, sh) + "</g>\n</svg>\n")
+            + f'<defs><filter id="hard" filterUnits="userSpaceOnUse" x="0" y="0" width="{w:g}" height="{h:g}">'
+            + '<feComponentTransfer><feFuncA type="discrete" tableValues="0 1"/></feComponentTransfer></filter>\n'
+            + f'<mask id="cut" maskUnits="userSpaceOnUse" x="0" y="0" width="{w:g}" height="{h:g}">'
+            + f'<path d={quoteattr(opts["clip"])} fill="#ffffff" filter="url(#hard)"/></mask></defs>\n'
+            + '<g mask="url(#cut)">' + image(src, -x, -y, sw, sh) + "</g>\n</svg>\n")
 
 
-def variant(src, src_size, out_size, opts, palette, src_text):
+def variant(src, src_size, out_size, opts, palette):
     w, h = out_size
     sw, sh = src_size
     moves = [f"translate({(w - sw) / 2:g},{(h - sh) / 2:g})"]
@@ -111,15 +127,15 @@ def variant(src, src_size, out_size, opts, palette, src_text):
     hidden = ",".join("#" + i for i in opts.get("hide", "").split(",") if i)
     style = f"<style>{hidden} {{ display: none; }}</style>\n" if hidden else ""
     opacity = f' opacity="{float(opts["opacity"]):g}"' if "opacity" in opts else ""
-    inner = re.sub(r"^\s*<\?xml[^>]*\?>", "", src_text)
     return (HEAD.format(w=w, h=h) + style
-            + f'<g transform="{" ".join(moves)}"{opacity}>\n' + inner + "\n</g>\n</svg>\n")
+            + f'<g transform="{" ".join(moves)}"{opacity}>\n' + nested_svg(src) + "\n</g>\n</svg>\n")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("kind", choices=["shadow", "thumb", "piece", "variant"])
-    parser.add_argument("--source", required=True, help="the source picture's SVG")
+    parser.add_argument("--source", required=True,
+                        help="the source's PNG, or for a variant its SVG")
     parser.add_argument("--source-size", required=True, type=size)
     parser.add_argument("--size", required=True, type=size)
     parser.add_argument("--palette", required=True)
@@ -131,15 +147,9 @@ def main():
     for option in args.options:
         key, _, value = option.partition("=")
         opts[key] = value
-    if os.path.dirname(os.path.abspath(args.source)) != os.path.dirname(os.path.abspath(args.output)):
-        sys.exit("derive_svg: the source SVG must sit beside the output")
-    src = os.path.basename(args.source)
-    if args.kind == "variant":
-        with open(args.source, encoding="utf-8") as f:
-            text = variant(src, args.source_size, args.size, opts, args.palette, f.read())
-    else:
-        make = {"shadow": shadow, "thumb": thumb, "piece": piece}[args.kind]
-        text = make(src, args.source_size, args.size, opts, args.palette)
+    make = {"shadow": shadow, "thumb": thumb, "piece": piece, "variant": variant}[args.kind]
+    source = args.source if args.kind == "variant" else embedded_png(args.source)
+    text = make(source, args.source_size, args.size, opts, args.palette)
     with open(args.output, "w", encoding="utf-8") as f:
         f.write(text)
 
