@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "ads/ad_replies.h"
-#include "ads/frame_size.h"
 #include "ads/icon_ad_rect.h"
+#include "engine/director.h"
 #include "engine/host_bridge.h"
 
 namespace {
@@ -27,7 +27,8 @@ std::string callString(std::string_view method) {
 }
 
 void sendIconRect(float x, float y, float width, float height) {
-    const ads::PixelRect rect = ads::iconAdPixelRect(x, y, width, height, ads::frameSize());
+    const ads::PixelRect rect =
+        ads::iconAdPixelRect(x, y, width, height, eng::Director::instance().frameSize());
     const std::array<int, 4> args{rect.left, rect.top, rect.width, rect.height};
     callVoid("showIconAd", "(IIII)V", args);
 }

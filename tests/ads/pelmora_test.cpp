@@ -6,7 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "ads/frame_size.h"
+#include "engine/director.h"
+#include "engine/glview.h"
 #include "fake_host_bridge.h"
 
 namespace {
@@ -17,11 +18,11 @@ class PelmoraTest : public testing::Test {
   protected:
     void SetUp() override {
         eng::setHostBridge(&host);
-        ads::setFrameSizeSource([] { return eng::Size{1920, 1080}; });
+        eng::Director::instance().setOpenGLView(eng::GLView::create("ads", {1920, 1080}));
     }
     void TearDown() override {
         eng::setHostBridge(nullptr);
-        ads::setFrameSizeSource(nullptr);
+        eng::Director::instance().reset();
     }
 
     void reply(const std::string& method, std::optional<std::string> text) {

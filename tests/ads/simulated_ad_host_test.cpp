@@ -5,8 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "ads/frame_size.h"
 #include "ads/pelmora.h"
+#include "engine/director.h"
+#include "engine/glview.h"
 
 namespace {
 
@@ -17,12 +18,12 @@ class SimulatedAdHostTest : public testing::Test {
   protected:
     void SetUp() override {
         eng::setHostBridge(&host);
-        ads::setFrameSizeSource([] { return eng::Size{1920, 1080}; });
+        eng::Director::instance().setOpenGLView(eng::GLView::create("ads", {1920, 1080}));
         host.setCallObserver([this](const eng::AdCall& call) { calls.push_back(call); });
     }
     void TearDown() override {
         eng::setHostBridge(nullptr);
-        ads::setFrameSizeSource(nullptr);
+        eng::Director::instance().reset();
     }
 
     eng::SimulatedAdHost host;

@@ -5,8 +5,9 @@
 #include <optional>
 #include <thread>
 
-#include "ads/frame_size.h"
 #include "ads/pelmora.h"
+#include "engine/director.h"
+#include "engine/glview.h"
 #include "jni_host_bridge.h"
 #include "jvm_environment.h"
 #include "managed_side.h"
@@ -20,11 +21,11 @@ class JniBridgeTest : public JvmTest {
     void SetUp() override {
         JvmTest::SetUp();
         eng::setHostBridge(&bridge);
-        ads::setFrameSizeSource([] { return eng::Size{1920, 1080}; });
+        eng::Director::instance().setOpenGLView(eng::GLView::create("ads", {1920, 1080}));
     }
     void TearDown() override {
         eng::setHostBridge(nullptr);
-        ads::setFrameSizeSource(nullptr);
+        eng::Director::instance().reset();
         JvmTest::TearDown();
     }
 
