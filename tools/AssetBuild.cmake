@@ -156,8 +156,9 @@ function(sn_asset_system name source options)
 endfunction()
 
 # Every line of MANIFEST becomes a custom command making one file in OUTPUT_DIR; sources are
-# read from SOURCE_DIR; TARGET depends on all of them.
+# read from SOURCE_DIR; TARGET depends on all of them (and is part of ALL when ALL follows).
 function(sn_add_asset_manifest asset_target manifest SN_ASSET_SOURCE_DIR SN_ASSET_DIR)
+    cmake_parse_arguments(PARSE_ARGV 4 manifest_build "ALL" "" "")
     set(asset_work_dir ${CMAKE_CURRENT_BINARY_DIR}/${asset_target}-work)
     file(MAKE_DIRECTORY ${asset_work_dir}/svg ${asset_work_dir}/sound ${SN_ASSET_DIR})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
@@ -187,5 +188,9 @@ function(sn_add_asset_manifest asset_target manifest SN_ASSET_SOURCE_DIR SN_ASSE
         endif()
     endforeach()
     get_property(outputs GLOBAL PROPERTY SN_ASSET_OUTPUTS_${asset_target})
-    add_custom_target(${asset_target} DEPENDS ${outputs})
+    set(all "")
+    if(manifest_build_ALL)
+        set(all ALL)
+    endif()
+    add_custom_target(${asset_target} ${all} DEPENDS ${outputs})
 endfunction()
