@@ -1,7 +1,10 @@
 # Functions of the asset build. sn_add_asset_manifest() turns a manifest into one custom
 # command per output file and a target that depends on all of them.
 # Cached so that a manifest added from another directory (the test fixtures) finds them.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(Python3 COMPONENTS Interpreter)
+if(NOT Python3_Interpreter_FOUND)
+    message(FATAL_ERROR "The asset build needs python3: apt-get install python3")
+endif()
 set(SN_PYTHON ${Python3_EXECUTABLE} CACHE INTERNAL "")
 set(SN_ASSET_TOOLS_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "")
 set(SN_ASSET_PALETTE ${PROJECT_SOURCE_DIR}/assets/pictures/palette.txt CACHE INTERNAL "")

@@ -12,13 +12,17 @@ Kinds:
           phrase short with a fade
 
 Every result is brought to the same short-term loudness (the loudest 0.4 s), never above
--1 dBFS peak, and encoded with lame.
+-1 dBFS peak, and encoded with lame. A loop is encoded with one MP3 frame of its own end
+before it and of its start after it, and the LAME tag's delay and padding are widened to
+hide them: a gapless decoder then plays exactly the loop, and the encoder saw the samples
+on both sides of the seam, so the seam does not click.
 """
 import argparse
 import os
 import re
 import subprocess
 import sys
+import wave
 
 RATE = 44100
 TARGET_RMS_DB = -16.0
@@ -91,10 +95,18 @@ def synth(source, work):
     return mixed
 
 
+LOOP_MARK = re.compile(r"^%%sn-loop\s+([0-9.]+)", re.M)
+
+
+def is_loop(source):
+    with open(source, encoding="utf-8") as f:
+        return LOOP_MARK.search(f.read()) is not None
+
+
 def abc(source, work, soundfont):
     with open(source, encoding="utf-8") as f:
         text = f.read()
-    loop = re.search(r"^%%sn-loop\s+([0-9.]+)", text, re.M)
+    loop = LOOP_MARK.search(text)
     length = re.search(r"^%%sn-length\s+([0-9.]+)", text, re.M)
     midi = work + ".mid"
     run("abc2midi", source, "-o", midi)
@@ -103,11 +115,14 @@ def abc(source, work, soundfont):
     out = work + ".wav"
     if loop:
         seconds = float(loop.group(1))
-        run("sox", rendered, "-b", "16", out, "trim", f"{seconds * RATE:.0f}s", f"{seconds * RATE:.0f}s")
+        samples = f"{seconds * RATE:.0f}s"
+        run("sox", rendered, "-b", "16", out, "trim", samples, samples)
     elif length:
-        run("sox", rendered, "-b", "16", out, "trim", "0", length.group(1), "fade", "t", "0", "-0", "0.6")
+        run("sox", rendered, "-b", "16", out, "trim", "0", length.group(1),
+            "fade", "t", "0", "-0", "0.6")
     else:
-        run("sox", rendered, "-b", "16", out, "reverse", "silence", "1", "0.02", "0.1%", "fade", "t", "0.05", "reverse")
+        run("sox", rendered, "-b", "16", out, "reverse", "silence", "1", "0.02", "0.1%",
+            "fade", "t", "0.05", "reverse")
     return out
 
 
@@ -131,6 +146,55 @@ def normalise(path, work):
     return out
 
 
+WRAP_FRAMES = 1152
+
+
+def crc16(data):
+    """CRC-16/ARC, the checksum of the LAME tag."""
+    crc = 0
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+
+
+def widen_lame_tag(mp3, extra):
+    """Adds `extra` samples to the encoder delay and the padding of the LAME tag."""
+    lame = mp3.find(b"LAME", 0, 400)
+    if lame < 0:
+        sys.exit("lame wrote no LAME tag, so the loop cannot be made gapless")
+    b = mp3[lame + 21:lame + 24]
+    delay = ((b[0] << 4) | (b[1] >> 4)) + extra
+    padding = (((b[1] & 0x0F) << 8) | b[2]) + extra
+    if delay > 0xFFF or padding > 0xFFF:
+        sys.exit("the loop's delay or padding does not fit the LAME tag")
+    mp3[lame + 21:lame + 24] = bytes(
+        [delay >> 4, ((delay & 0x0F) << 4) | (padding >> 8), padding & 0xFF])
+    crc = crc16(mp3[:lame + 34])
+    mp3[lame + 34:lame + 36] = bytes([crc >> 8, crc & 0xFF])
+
+
+def encode(wav, output, mode, loop, work):
+    if loop:
+        with wave.open(wav, "rb") as f:
+            params = f.getparams()
+            frames = f.readframes(f.getnframes())
+        edge = WRAP_FRAMES * params.nchannels * params.sampwidth
+        wrapped = work + ".wrapped.wav"
+        with wave.open(wrapped, "wb") as f:
+            f.setparams(params)
+            f.writeframes(frames[-edge:] + frames + frames[:edge])
+        wav = wrapped
+    run("lame", "--quiet", "-h", *mode, wav, output)
+    if loop:
+        with open(output, "rb") as f:
+            mp3 = bytearray(f.read())
+        widen_lame_tag(mp3, WRAP_FRAMES)
+        with open(output, "wb") as f:
+            f.write(mp3)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("kind", choices=["speech", "sox", "abc"])
@@ -148,11 +212,12 @@ def main():
         wav = synth(args.source, work)
     else:
         wav = abc(args.source, work, args.soundfont)
+    looped = args.kind == "abc" and is_loop(args.source)
     wav = normalise(wav, work)
     channels = run("soxi", "-c", wav).stdout.strip()
     mode = ["-m", "m", "-b", "96"] if channels == "1" else ["-m", "j", "-b", "128"]
     os.makedirs(os.path.dirname(os.path.abspath(args.output)), exist_ok=True)
-    run("lame", "--quiet", "-h", *mode, wav, args.output)
+    encode(wav, args.output, mode, looped, work)
 
 
 if __name__ == "__main__":

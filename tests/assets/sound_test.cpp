@@ -18,8 +18,6 @@ constexpr double kLoudnessWindow = 0.4;
 constexpr double kLowestDb = -22.0;
 constexpr double kHighestDb = -12.0;
 constexpr double kClipping = 32767.0 / 32768.0;
-// MP3 frames blur the first and last samples a little; a step under -40 dB is not heard.
-constexpr int kInaudibleStep = 328;
 
 class SoundTest : public ::testing::TestWithParam<ManifestEntry> {};
 
@@ -82,7 +80,7 @@ TEST_P(LoopTest, JoinsItsEndToItsStartWithoutAJump) {
         int largestStep = 0;
         for (size_t f = frames - tail; f + 1 < frames; ++f)
             largestStep = std::max(largestStep, std::abs(at(f + 1) - at(f)));
-        EXPECT_LE(std::abs(at(0) - at(frames - 1)), largestStep + kInaudibleStep)
+        EXPECT_LE(std::abs(at(0) - at(frames - 1)), largestStep)
             << entry.name << " clicks where it wraps (channel " << c << ")";
     }
 }
