@@ -14,6 +14,7 @@ add up to it without a crack. Variants and overlays are nested as vector drawing
 """
 import argparse
 import base64
+import os
 import re
 import sys
 from xml.sax.saxutils import quoteattr
@@ -150,6 +151,7 @@ def main():
     make = {"shadow": shadow, "thumb": thumb, "piece": piece, "variant": variant}[args.kind]
     source = args.source if args.kind == "variant" else embedded_png(args.source)
     text = make(source, args.source_size, args.size, opts, args.palette)
+    os.makedirs(os.path.dirname(os.path.abspath(args.output)), exist_ok=True)
     with open(args.output, "w", encoding="utf-8") as f:
         f.write(text)
 

@@ -6,6 +6,7 @@ the drawing's width and height are the design size the manifest promises, so a n
 size on the canvas is exactly what the layout was worked out for.
 """
 import argparse
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -63,6 +64,7 @@ def main():
 
     opening = re.search(r"<svg\b[^>]*>", text)
     text = text[: opening.end()] + "\n<style>" + style + "</style>" + text[opening.end():]
+    os.makedirs(os.path.dirname(os.path.abspath(args.output)), exist_ok=True)
     with open(args.output, "w", encoding="utf-8") as f:
         f.write(text)
 
