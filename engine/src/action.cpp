@@ -1,8 +1,20 @@
 #include "engine/action.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace eng {
+
+double decimalSeconds(double seconds) {
+    const float f = float(seconds);
+    if (!std::isfinite(f) || double(f) != seconds) return seconds;  // not a float: keep it
+    char text[32];
+    const auto printed = std::to_chars(text, text + sizeof text, f);
+    double decimal = seconds;
+    std::from_chars(text, printed.ptr, decimal);
+    return decimal;
+}
 
 void IntervalAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -16,9 +28,11 @@ double IntervalAction::step(double dt) {
     if (elapsed_ + kTimeEpsilon >= duration_) {
         done_ = true;
         update(1.0f);
-        return std::max(0.0, elapsed_ - duration_);
+        // May be a hair below zero: the next step then starts that much later, so chains
+        // keep exact time.
+        return elapsed_ - duration_;
     }
-    update(float(elapsed_ / duration_));
+    update(float(std::max(0.0, elapsed_ / duration_)));
     return 0;
 }
 

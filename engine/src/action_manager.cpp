@@ -35,8 +35,13 @@ void ActionManager::removeUpdateTarget(Node* node) {
         updateTargets_.erase(it);
 }
 
+void ActionManager::stamp(Action* action) const {
+    action->startedInPass = updating_ ? pass_ : 0;
+}
+
 void ActionManager::update(double dt) {
     updating_ = true;
+    ++pass_;
     // Only what existed when the advance began is stepped: actions started now act next time.
     const size_t count = targets_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -48,7 +53,7 @@ void ActionManager::update(double dt) {
         const size_t n = list.size();
         for (size_t j = 0; j < n; ++j) {
             Action* a = list[j].get();
-            if (a->stopped) continue;
+            if (a->stopped || a->startedInPass == pass_) continue;
             node->steppingAction = a;
             a->step(dt);
             node->steppingAction = nullptr;

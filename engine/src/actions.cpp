@@ -270,7 +270,7 @@ double Spawn::step(double dt) {
     }
     if (!all) return 0;
     done_ = true;
-    return std::max(0.0, elapsed_ - duration_);
+    return elapsed_ - duration_;
 }
 
 ActionPtr Spawn::clone() const {

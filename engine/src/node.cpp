@@ -159,6 +159,7 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
     if (!action) return nullptr;
     Action* raw = action.get();
     raw->startWithTarget(this);
+    Director::instance().actionManager().stamp(raw);
     actions_.push_back(std::move(action));
     if (!inActionManager) Director::instance().actionManager().add(this);
     return raw;

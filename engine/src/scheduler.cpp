@@ -19,6 +19,8 @@ Scheduler::Timer* Scheduler::find(const Node* target, std::string_view key) cons
 void Scheduler::schedule(Node* target, std::string_view key, TimedCallback fn, double interval,
                          unsigned repeat, double delay) {
     if (!target || !fn) return;
+    interval = decimalSeconds(interval);
+    delay = decimalSeconds(delay);
     const unsigned runs = repeat >= Node::kRepeatForever ? kRunsForever : repeat + 1;
     if (Timer* t = find(target, key)) {
         // A pending member is asked for again: the new timing replaces the old.

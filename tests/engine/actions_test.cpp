@@ -210,3 +210,28 @@ TEST_F(ActionsTest, FrameAnimationShowsEachImageForItsDelay) {
     EXPECT_EQ(s->imageFile(), "dot.png");
     EXPECT_EQ(s->getContentSize(), (Size{4, 4}));
 }
+
+TEST_F(ActionsTest, ActionStartedDuringAnAdvanceWaitsForTheNextOne) {
+    Node* first = addNode();
+    Node* later = addNode();
+    later->runAction(DelayTime::create(10));  // `later` is stepped after `first`
+    first->runAction(CallFunc::create([later] {
+        later->runAction(MoveTo::create(0.5f, {30, 0}));
+    }));
+    frames(1);
+    EXPECT_EQ(later->getPositionX(), 0.0f);
+    frames(1);
+    EXPECT_NEAR(later->getPositionX(), 1.0f, 1e-4f);
+}
+
+TEST_F(ActionsTest, DecimalDurationsFallOnWholeFramesOverLongLoops) {
+    Node* n = addNode();
+    std::vector<unsigned long> beats;
+    n->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(4.3f),
+        CallFunc::create([&] { beats.push_back(Director::instance().frames()); }))));
+    const auto start = Director::instance().frames();
+    frames(60 * 60);
+    ASSERT_EQ(beats.size(), 13u);
+    for (size_t k = 0; k < beats.size(); ++k) EXPECT_EQ(beats[k] - start, 258 * (k + 1)) << k;
+}

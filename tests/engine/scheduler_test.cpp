@@ -101,3 +101,11 @@ TEST_F(SchedulerTest, CallbackMayRescheduleItselfAndDestroyItsNode) {
                        "Late");
     frames(5);
 }
+
+TEST_F(SchedulerTest, DecimalIntervalsFallOnWholeFramesOverAMinute) {
+    std::vector<int> at;
+    node->schedule(recorder(at), "Cycle", 4.3f);
+    frames(60 * 60);
+    ASSERT_EQ(at.size(), 13u);
+    for (size_t k = 0; k < at.size(); ++k) EXPECT_EQ(at[k], int(258 * (k + 1))) << k;
+}

@@ -25,6 +25,9 @@ class Action {
     void setTag(int tag) { tag_ = tag; }
     // Marked by stop calls; the manager drops stopped actions when it is safe.
     bool stopped = false;
+    // The manager's pass during which the action was started (0: between passes); an action
+    // started during a pass first acts in the next one.
+    unsigned long startedInPass = 0;
 
   protected:
     Node* target_ = nullptr;
@@ -33,13 +36,18 @@ class Action {
 
 using ActionPtr = std::unique_ptr<Action>;
 
-// Compares elapsed time against durations given in single precision.
+// Compares elapsed time against durations.
 constexpr double kTimeEpsilon = 1e-6;
+
+// The decimal a single-precision duration was written as (0.1f -> 0.1), so that timings the
+// game gives in seconds fall on whole frames instead of drifting by float rounding.
+double decimalSeconds(double seconds);
 
 // An action with a duration, expressed by update(t) over t in 0..1.
 class IntervalAction : public Action {
   public:
-    explicit IntervalAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
+    explicit IntervalAction(double duration)
+        : duration_(duration < 0 ? 0 : decimalSeconds(duration)) {}
 
     void startWithTarget(Node* target) override;
     double step(double dt) override;

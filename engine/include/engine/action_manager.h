@@ -17,11 +17,14 @@ class ActionManager {
     void addUpdateTarget(Node* node);
     void removeUpdateTarget(Node* node);
     size_t targetCount() const { return targets_.size(); }
+    // Stamps an action started now, so that one started during a pass waits for the next.
+    void stamp(class Action* action) const;
 
   private:
     std::vector<Node*> targets_;
     std::vector<Node*> updateTargets_;
     bool updating_ = false;
+    unsigned long pass_ = 0;
 };
 
 }  // namespace eng
