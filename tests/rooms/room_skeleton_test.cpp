@@ -118,27 +118,6 @@ TEST_P(RoomSkeletonTest, CompletionCheersCelebratesAndSlidesTheNextButtonIn) {
     EXPECT_NE(node("nextButton")->getScale(), 1.0f) << "it keeps pulsing";
 }
 
-TEST_P(RoomSkeletonTest, NextButtonStopsEveryEffectAndLeadsThroughLoadingToTheNextRoom) {
-    const RoomCase& room = GetParam();
-    if (room.nextLevel == 0) GTEST_SKIP() << "hand care has no next button";
-    eng::AudioEngine& audio = eng::AudioEngine::instance();
-    const unsigned toolSound = audio.playEffect("woosh.mp3", true);
-    room.viewComplete();
-    advance(0.5);
-    clearRecord();
-
-    tap(room.nextDone.x, room.nextDone.y);
-    EXPECT_TRUE(inOrder(timeline, {"audio:StopAll", "audio:Effect button_touch.mp3"}));
-    EXPECT_EQ(audio.effectState(toolSound), eng::EffectState::None);
-    EXPECT_EQ(Which_Level, room.nextLevel);
-    frames(1);
-    EXPECT_EQ(screenName(), "Loading_AD");
-    EXPECT_EQ(count("audio:MusicStop") + count("audio:MusicPause"), 0) << "the music goes on";
-
-    advance(8.0);
-    EXPECT_EQ(screenName(), room.nextScreen);
-}
-
 TEST_P(RoomSkeletonTest, LevelButtonAndBackKeyEachOpenTheExitPopup) {
     const RoomCase& room = GetParam();
     const std::vector<std::string> freeze{"audio:PauseAll", "audio:MusicPause", "loop:pause",
@@ -172,6 +151,38 @@ TEST_P(RoomSkeletonTest, AppreciationSoundPlaysEveryComplimentAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomSkeletonTest, ::testing::ValuesIn(allRooms()),
+                         [](const auto& info) { return info.param.screen; });
+
+// Every room but hand care, the last.
+class NextButtonTest : public RoomSkeletonTest {};
+
+TEST_P(NextButtonTest, StopsEveryEffectAndLeadsThroughLoadingToTheNextRoom) {
+    const RoomCase& room = GetParam();
+    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    const unsigned toolSound = audio.playEffect("woosh.mp3", true);
+    room.viewComplete();
+    advance(0.5);
+    clearRecord();
+
+    tap(room.nextDone.x, room.nextDone.y);
+    EXPECT_TRUE(inOrder(timeline, {"audio:StopAll", "audio:Effect button_touch.mp3"}));
+    EXPECT_EQ(audio.effectState(toolSound), eng::EffectState::None);
+    EXPECT_EQ(Which_Level, room.nextLevel);
+    frames(1);
+    EXPECT_EQ(screenName(), "Loading_AD");
+    EXPECT_EQ(count("audio:MusicStop") + count("audio:MusicPause"), 0) << "the music goes on";
+
+    advance(8.0);
+    EXPECT_EQ(screenName(), room.nextScreen);
+}
+
+std::vector<RoomCase> roomsWithNextButton() {
+    std::vector<RoomCase> rooms = allRooms();
+    std::erase_if(rooms, [](const RoomCase& room) { return room.nextLevel == 0; });
+    return rooms;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, NextButtonTest, ::testing::ValuesIn(roomsWithNextButton()),
                          [](const auto& info) { return info.param.screen; });
 
 }  // namespace
