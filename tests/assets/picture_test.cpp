@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "manifest_reader.h"
@@ -52,6 +53,28 @@ TEST_P(PictureTest, ShowsMoreThanOneFlatColourUnlessMeantToBeInvisible) {
 INSTANTIATE_TEST_SUITE_P(Manifest, PictureTest,
                          ::testing::ValuesIn(entriesWhere(&ManifestEntry::isPicture)),
                          [](const auto& info) { return testNameFor(info.param.name); });
+
+// A drawing or sound recipe without a manifest line is never built: catch the forgotten line.
+TEST(SourceTest, EverySourceFileIsUsedByTheManifest) {
+    std::set<std::string> used;
+    for (const auto& kind : {"svg", "speech", "sox", "abc"})
+        for (const auto& entry : entriesOfKind(kind)) used.insert(entry.source);
+    for (const auto& entry : entriesOfKind("thumb"))
+        for (const auto& option : entry.options)
+            if (option.rfind("overlay=", 0) == 0) used.insert(option.substr(8));
+    const std::filesystem::path root(SN_ASSET_SOURCE_DIR);
+    for (const char* folder : {"pictures", "sounds"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const auto extension = file.path().extension();
+            if (extension != ".svg" && extension != ".txt" && extension != ".sox" &&
+                extension != ".abc")
+                continue;
+            const auto relative = file.path().lexically_relative(root).string();
+            if (relative == "pictures/palette.txt") continue;
+            EXPECT_TRUE(used.count(relative)) << relative << " has no line in the manifest";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace sn::asset_tests
