@@ -66,21 +66,25 @@ TEST_P(LoopTest, HasNoSilenceAtEitherEnd) {
     EXPECT_GT(edgeLevelDb(sound, 0.02, true), -50.0) << entry.name << " ends with a gap";
 }
 
+// A click is a jump steeper than anything the music does around the seam; MP3 noise and the
+// notes that start on the downbeat are not.
 TEST_P(LoopTest, JoinsItsEndToItsStartWithoutAJump) {
     const auto& entry = GetParam();
     const auto sound = decodeMp3(assetPath(entry.name));
     ASSERT_TRUE(sound.ok) << entry.name << ": " << sound.error;
     const int channels = sound.channels;
     const size_t frames = sound.samples.size() / channels;
-    const size_t tail = static_cast<size_t>(0.1 * sound.rate);
+    const size_t span = static_cast<size_t>(0.1 * sound.rate);
     for (int c = 0; c < channels; ++c) {
         auto at = [&](size_t frame) {
             return static_cast<int>(sound.samples[frame * channels + c]);
         };
-        int largestStep = 0;
-        for (size_t f = frames - tail; f + 1 < frames; ++f)
-            largestStep = std::max(largestStep, std::abs(at(f + 1) - at(f)));
-        EXPECT_LE(std::abs(at(0) - at(frames - 1)), largestStep)
+        int steepest = 0;
+        for (size_t f = 0; f + 1 < span; ++f) {
+            steepest = std::max(steepest, std::abs(at(f + 1) - at(f)));
+            steepest = std::max(steepest, std::abs(at(frames - 1 - f) - at(frames - 2 - f)));
+        }
+        EXPECT_LE(std::abs(at(0) - at(frames - 1)), steepest)
             << entry.name << " clicks where it wraps (channel " << c << ")";
     }
 }

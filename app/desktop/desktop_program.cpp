@@ -1,0 +1,94 @@
+#include "app/desktop/desktop_program.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "script/event_log.h"
+#include "script/script_parser.h"
+
+namespace desktop {
+
+namespace {
+
+bool isDirectory(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+int usageError(const std::string& what) {
+    std::cerr << "sparklenook: " << what << '\n' << usageLine() << '\n';
+    return kExitUsage;
+}
+
+// Reads and checks the whole script; false (after saying why) when it cannot run.
+bool loadScript(const std::string& file, Session& session) {
+    std::stringstream text;
+    if (file == "-") {
+        text << std::cin.rdbuf();
+        session.scriptName = "<stdin>";
+    } else {
+        std::ifstream in(file);
+        if (!in) {
+            std::cerr << "sparklenook: cannot read the script " << file << '\n';
+            return false;
+        }
+        text << in.rdbuf();
+        session.scriptName = file;
+    }
+    eng::script::ParseResult parsed = eng::script::parseScript(text.str(), session.scriptName);
+    if (!parsed.ok()) {
+        std::cerr << parsed.error << '\n';
+        return false;
+    }
+    session.commands = std::move(parsed.commands);
+    return true;
+}
+
+}  // namespace
+
+std::string defaultAssetRoot() {
+    if (char* base = SDL_GetBasePath()) {
+        const std::string beside = std::string(base) + "assets";
+        SDL_free(base);
+        if (isDirectory(beside)) return beside;
+    }
+    return SN_BUILD_ASSET_DIR;
+}
+
+int runProgram(std::span<const std::string> args, NativeEntry entry) {
+    const OptionsResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) return usageError(parsed.error);
+    Session session;
+    session.options = parsed.options;
+    session.entry = entry;
+    if (session.options.help) {
+        std::cout << usageLine() << "\n\n" << helpText();
+        return kExitOk;
+    }
+    if (!session.options.script.empty() && !loadScript(session.options.script, session))
+        return kExitUsage;
+
+    session.assetRoot =
+        session.options.assets.empty() ? defaultAssetRoot() : session.options.assets;
+    if (!isDirectory(session.assetRoot))
+        return usageError("no asset directory at " + session.assetRoot);
+
+    std::ofstream logFile;
+    std::unique_ptr<eng::script::EventLog> log;
+    if (const std::string& file = session.options.log; !file.empty()) {
+        if (file != "-") {
+            logFile.open(file);
+            if (!logFile) return usageError("cannot write the log " + file);
+        }
+        log = std::make_unique<eng::script::EventLog>(file == "-" ? std::cout : logFile);
+        session.log = log.get();
+    }
+    return session.options.headless ? runHeadless(session) : runWindow(session);
+}
+
+}  // namespace desktop

@@ -1,0 +1,19 @@
+#include "app/desktop/frame_pacer.h"
+
+#include <algorithm>
+
+namespace desktop {
+
+int FramePacer::frames(double elapsed) {
+    owed_ += std::clamp(elapsed, 0.0, kLongestStall);
+    int n = 0;
+    while (owed_ >= kFrame - kSlack && n < kMaxCatchUp) {
+        owed_ -= kFrame;
+        ++n;
+    }
+    // What is still owed after the catch-up frames is let go.
+    if (n == kMaxCatchUp) owed_ = std::min(owed_, kFrame);
+    return n;
+}
+
+}  // namespace desktop

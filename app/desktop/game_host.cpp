@@ -1,0 +1,84 @@
+#include "app/desktop/game_host.h"
+
+#include <iostream>
+
+#include "engine/application.h"
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "script/event_log.h"
+
+namespace desktop {
+
+namespace {
+// The game's one font, also used to label the simulated ads.
+constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
+}  // namespace
+
+GameHost::GameHost(const Session& session, eng::sdl::FontCache& fonts)
+    : session_(session),
+      bannerHeight_(session.options.bannerHeight),
+      captionFont_(session.assetRoot + "/" + kCaptionFont),
+      shots_(fonts, captionFont_) {
+    ads_.setBannerHeight(bannerHeight_);
+    if (session.log) session.log->attach(ads_);
+    if (session.options.seed) eng::seedRandom(*session.options.seed);
+    eng::FileUtils& files = eng::FileUtils::instance();
+    files.clearRecord();
+    if (session.options.strictAssets)
+        files.setMissingObserver([this](const std::string& name) { missing_.push_back(name); });
+}
+
+GameHost::~GameHost() {
+    eng::FileUtils::instance().setMissingObserver(nullptr);
+    if (session_.options.seed) eng::unseedRandom();
+    if (session_.log) session_.log->detach();
+}
+
+eng::Application* GameHost::createApplication() {
+    session_.entry(nullptr);
+    eng::Application* app = eng::Application::getInstance();
+    if (!app) {
+        std::cerr << "sparklenook: the native entry made no application\n";
+        return nullptr;
+    }
+    app->initGLContextAttrs();
+    return app;
+}
+
+bool GameHost::checkAssets() {
+    if (missing_.empty()) return true;
+    for (const std::string& name : missing_) std::cerr << "missing asset: " << name << '\n';
+    return false;
+}
+
+void GameHost::setBannerHeight(int pixels) {
+    bannerHeight_ = pixels;
+    ads_.setBannerHeight(pixels);
+}
+
+bool GameHost::shot(const std::string& file) {
+    eng::Director& d = eng::Director::instance();
+    const eng::sdl::AdView ads{ads_.shown(), bannerHeight_};
+    return shots_.save(file, d.getRunningScene(), d.getWinSize(), eng::platform().surfaceSize(),
+                       &ads);
+}
+
+LaunchedGame::LaunchedGame(GameHost& host, eng::Application& app, eng::Platform& platform)
+    : host_(host) {
+    eng::setPlatform(&platform);
+    eng::FileUtils::instance().setAssetRoot(host.session().assetRoot);
+    eng::setHostBridge(&host.ads());
+    app.applicationDidFinishLaunching();
+}
+
+LaunchedGame::~LaunchedGame() {
+    if (host_.session().log) host_.session().log->end();
+    // Scenes, textures and voices go while the platform that made them is still in place.
+    eng::Director::instance().reset();
+    eng::setHostBridge(nullptr);
+    eng::setPlatform(nullptr);
+}
+
+}  // namespace desktop

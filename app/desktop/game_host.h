@@ -1,0 +1,72 @@
+#pragma once
+// What both runs share: the simulated ad service, the event log's observers, the strict asset
+// check and the script's requests (banner height, screenshots, quit).
+
+#include <string>
+#include <vector>
+
+#include "app/desktop/session.h"
+#include "script/script_actions.h"
+#include "shot_renderer.h"
+#include "simulated_ad_host.h"
+
+namespace eng {
+class Application;
+class Platform;
+}  // namespace eng
+
+namespace eng::sdl {
+class FontCache;
+}
+
+namespace desktop {
+
+class GameHost final : public eng::script::ScriptActions {
+  public:
+    GameHost(const Session& session, eng::sdl::FontCache& fonts);
+    ~GameHost() override;
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Calls the native entry as a phone's host would, then the context-attributes hook.
+    eng::Application* createApplication();
+    // After launch and after every frame: false when the run must stop (a missing asset
+    // under --strict-assets, reported on standard error).
+    bool checkAssets();
+
+    void setBannerHeight(int pixels) override;
+    bool shot(const std::string& file) override;
+    void quit() override { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    eng::SimulatedAdHost& ads() { return ads_; }
+    int bannerHeight() const { return bannerHeight_; }
+    // The font that labels the ad strips.
+    const std::string& captionFont() const { return captionFont_; }
+    const Session& session() const { return session_; }
+
+  private:
+    const Session& session_;
+    eng::SimulatedAdHost ads_;
+    int bannerHeight_ = 0;
+    std::string captionFont_;
+    eng::sdl::ShotRenderer shots_;
+    std::vector<std::string> missing_;
+    bool quit_ = false;
+};
+
+// The launched game over an installed platform, for as long as it lives: installs the
+// platform, the asset root and the ad service, runs the launch hook; at the end writes the
+// log's last line and takes everything down again.
+class LaunchedGame {
+  public:
+    LaunchedGame(GameHost& host, eng::Application& app, eng::Platform& platform);
+    ~LaunchedGame();
+    LaunchedGame(const LaunchedGame&) = delete;
+    LaunchedGame& operator=(const LaunchedGame&) = delete;
+
+  private:
+    GameHost& host_;
+};
+
+}  // namespace desktop

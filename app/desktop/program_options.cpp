@@ -1,0 +1,129 @@
+#include "app/desktop/program_options.h"
+
+#include <charconv>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kLargestFrame = 16384;
+
+template <typename T>
+std::optional<T> whole(std::string_view s) {
+    T value{};
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return value;
+}
+
+bool readFrame(std::string_view s, ProgramOptions& o) {
+    const size_t x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    const auto w = whole<int>(s.substr(0, x)), h = whole<int>(s.substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0 || *w > kLargestFrame || *h > kLargestFrame) return false;
+    o.frameWidth = *w;
+    o.frameHeight = *h;
+    return true;
+}
+
+// Sets the option `name` from `value`; false when the value does not fit it.
+bool readValue(std::string_view name, std::string_view value, ProgramOptions& o) {
+    if (name == "--script" || name == "--log" || name == "--assets") {
+        if (value.empty()) return false;
+        (name == "--script" ? o.script : name == "--log" ? o.log : o.assets) = value;
+        return true;
+    }
+    if (name == "--seed") {
+        o.seed = whole<std::uint64_t>(value);
+        return o.seed.has_value();
+    }
+    if (name == "--banner-height") {
+        const auto px = whole<int>(value);
+        if (!px || *px < 0) return false;
+        o.bannerHeight = *px;
+        return true;
+    }
+    return readFrame(value, o);  // --frame
+}
+
+bool takesValue(std::string_view name) {
+    return name == "--script" || name == "--log" || name == "--seed" || name == "--banner-height" ||
+           name == "--frame" || name == "--assets";
+}
+
+}  // namespace
+
+OptionsResult parseOptions(std::span<const std::string> args) {
+    OptionsResult r;
+    ProgramOptions& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::string_view name = arg, value;
+        const bool joined = arg.starts_with("--") && arg.find('=') != std::string_view::npos;
+        if (joined) {
+            name = arg.substr(0, arg.find('='));
+            value = arg.substr(arg.find('=') + 1);
+        }
+        if (!joined && (name == "--headless" || name == "--strict-assets" || name == "--help")) {
+            if (name == "--headless") o.headless = true;
+            if (name == "--strict-assets") o.strictAssets = true;
+            if (name == "--help") o.help = true;
+            continue;
+        }
+        if (!takesValue(name)) {
+            r.error = "unknown option '" + std::string(arg) + "'";
+            return r;
+        }
+        if (!joined) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + std::string(name) + " needs a value";
+                return r;
+            }
+            value = args[++i];
+        }
+        if (!readValue(name, value, o)) {
+            r.error = "bad value for " + std::string(name) + ": '" + std::string(value) + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string_view usageLine() {
+    return "usage: sparklenook [--headless] [--script FILE] [--log FILE] [--seed N] "
+           "[--banner-height PX] [--frame WxH] [--assets DIR] [--strict-assets] [--help]";
+}
+
+std::string_view helpText() {
+    return R"(Runs the game in a window, or headless from a script.
+
+  --headless          no window and no sound device; time advances only by the script
+  --script FILE       commands to play ('-' reads standard input); in a window they play
+                      in real time, and the game stays open afterwards
+  --log FILE          every observable event as one JSON object a line ('-': standard output)
+  --seed N            seeds the game's random source
+  --banner-height PX  what the simulated ad service answers for the banner height (0)
+  --frame WxH         frame size in pixels (1024x768); the design canvas stretches over it
+  --assets DIR        where the built assets are (default: next to the program, or the
+                      build tree)
+  --strict-assets     stop with an error naming any asset the game asks for and lacks
+  --help              this text
+
+Script: one command a line, '#' starts a comment; coordinates in design units
+(1024 x 768, origin lower-left, y up):
+  wait S                  advance S seconds in whole 1/60 s frames
+  down X Y | move X Y | up X Y
+  drag X1 Y1 X2 Y2 S      down, a move every frame along the line for S seconds, up
+  tap X Y                 down, one frame, up
+  key back                the back key released
+  background | foreground
+  banner PX               the simulated banner height from now on
+  dump FILE               the running scene as JSON
+  shot FILE               a PNG of the current frame
+  quit
+Input is handled at the start of the next frame: end a script with a wait to see the
+effect of its last touch.
+)";
+}
+
+}  // namespace desktop

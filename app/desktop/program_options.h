@@ -1,0 +1,36 @@
+#pragma once
+// The command line of the desktop program.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace desktop {
+
+struct ProgramOptions {
+    bool headless = false;  // no window, no sound device; time moves only by the script
+    std::string script;     // "-" reads standard input; empty: none
+    std::string log;        // JSON-lines event log; "-" writes standard output
+    std::optional<std::uint64_t> seed;
+    int bannerHeight = 0;   // the simulated ad service's banner height, pixels
+    int frameWidth = 1024;  // frame in pixels; the design canvas stretches over it
+    int frameHeight = 768;
+    std::string assets;         // empty: found next to the program or in the build tree
+    bool strictAssets = false;  // a missing asset ends the run with an error
+    bool help = false;
+};
+
+struct OptionsResult {
+    ProgramOptions options;
+    std::string error;  // what is wrong with the command line; empty when fine
+};
+
+// `args` without the program name.
+OptionsResult parseOptions(std::span<const std::string> args);
+
+std::string_view usageLine();
+std::string_view helpText();
+
+}  // namespace desktop

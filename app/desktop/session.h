@@ -1,0 +1,33 @@
+#pragma once
+// What one run of the program was asked to do, after the command line and script were read.
+
+#include <string>
+#include <vector>
+
+#include "app/desktop/program_options.h"
+#include "script/script_command.h"
+
+namespace eng::script {
+class EventLog;
+}
+
+namespace desktop {
+
+// The host's door into the game library: makes the one application object.
+using NativeEntry = void (*)(void* env);
+
+enum ExitStatus { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
+
+struct Session {
+    ProgramOptions options;
+    std::string assetRoot;
+    NativeEntry entry = nullptr;
+    std::vector<eng::script::Command> commands;
+    std::string scriptName;                // for messages
+    eng::script::EventLog* log = nullptr;  // none without --log
+};
+
+int runHeadless(const Session& session);
+int runWindow(const Session& session);
+
+}  // namespace desktop

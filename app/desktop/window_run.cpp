@@ -1,0 +1,108 @@
+// A run in a window in real time, with sound; a script plays along if there is one.
+#include <SDL.h>
+
+#include <iostream>
+
+#include "ad_overlay.h"
+#include "app/desktop/frame_pacer.h"
+#include "app/desktop/game_host.h"
+#include "engine/application.h"
+#include "engine/director.h"
+#include "font_cache.h"
+#include "headless_platform.h"
+#include "scene_renderer.h"
+#include "script/script_player.h"
+#include "sdl_audio.h"
+#include "sdl_input.h"
+#include "sdl_libraries.h"
+#include "sdl_platform.h"
+#include "sdl_window.h"
+
+namespace desktop {
+
+namespace {
+
+// Applies one window event; false when the window was closed.
+bool handle(const eng::sdl::HostEvent& e, eng::Application& app, const eng::sdl::SdlWindow& w) {
+    using Kind = eng::sdl::HostEvent::Kind;
+    eng::Director& director = eng::Director::instance();
+    switch (e.kind) {
+        case Kind::Input:
+            director.queueEvent(e.input);
+            break;
+        case Kind::Background:
+            app.applicationDidEnterBackground();
+            break;
+        case Kind::Foreground:
+            app.applicationWillEnterForeground();
+            break;
+        case Kind::Resized:
+            if (eng::GLView* view = director.getOpenGLView()) view->setFrameSize(w.frameSize());
+            break;
+        case Kind::Quit:
+            return false;
+        case Kind::None:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runWindow(const Session& session) {
+    eng::sdl::SdlLibraries libraries;
+    eng::sdl::FontCache fonts;
+    GameHost host(session, fonts);
+    eng::Application* app = host.createApplication();
+    if (!app) return kExitFailure;
+
+    std::string why;
+    auto window = eng::sdl::SdlWindow::open("sparklenook", session.options.frameWidth,
+                                            session.options.frameHeight, why);
+    if (!window) {
+        std::cerr << "sparklenook: cannot open a window (" << why << "); try --headless\n";
+        return kExitFailure;
+    }
+    auto sound = eng::sdl::SdlAudio::open();
+    eng::HeadlessAudio silence;
+    if (!sound) std::cerr << "sparklenook: no sound device, playing silently\n";
+    eng::sdl::SdlPlatform platform(
+        *window, sound ? static_cast<eng::AudioBackend&>(*sound) : silence, fonts);
+    eng::sdl::SceneRenderer renderer(window->renderer(), fonts);
+    eng::sdl::AdOverlay overlay(window->renderer(), fonts, host.captionFont());
+
+    LaunchedGame game(host, *app, platform);
+    if (!host.checkAssets()) return kExitFailure;
+
+    eng::Director& director = eng::Director::instance();
+    eng::script::ScriptPlayer player(session.commands, host, session.scriptName);
+    eng::sdl::InputTranslator input;
+    FramePacer pacer;
+    bool open = true, scripted = !session.commands.empty();
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (open && !director.hasEnded() && !host.quitRequested()) {
+        SDL_Event event;
+        while (open && SDL_PollEvent(&event))
+            open = handle(input.translate(event, window->windowSize(), window->frameSize()), *app,
+                          *window);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const int frames = pacer.frames(double(now - last) / double(SDL_GetPerformanceFrequency()));
+        last = now;
+        for (int i = 0; i < frames && !director.hasEnded() && !host.quitRequested(); ++i) {
+            if (scripted) scripted = player.beforeFrame();
+            director.mainLoop(FramePacer::kFrame);
+            if (!host.checkAssets()) return kExitFailure;
+        }
+        if (eng::Scene* scene = platform.takeFrame()) {
+            renderer.draw(scene, director.getWinSize());
+            overlay.draw(host.ads().shown(), host.bannerHeight());
+            SDL_RenderPresent(window->renderer());
+        } else {
+            SDL_Delay(1);  // nothing new to show (minimised, or a fast display): do not spin
+        }
+    }
+    for (const std::string& f : player.failures()) std::cerr << f << '\n';
+    return player.failures().empty() ? kExitOk : kExitFailure;
+}
+
+}  // namespace desktop

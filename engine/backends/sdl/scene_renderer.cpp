@@ -1,0 +1,117 @@
+#include "scene_renderer.h"
+
+#include <SDL.h>
+
+#include "engine/button.h"
+#include "engine/label.h"
+#include "engine/node_grid.h"
+#include "engine/particle_system.h"
+#include "engine/progress_timer.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "node_tint.h"
+
+namespace eng::sdl {
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontCache& fonts)
+    : renderer_(renderer), textures_(renderer), labels_(renderer, fonts) {}
+
+SceneRenderer::~SceneRenderer() {
+    for (SDL_Texture* t : gridTargets_) SDL_DestroyTexture(t);
+}
+
+void SceneRenderer::draw(Scene* scene, Size design) {
+    SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
+    if (design.width <= 0 || design.height <= 0) design = {float(pixelWidth_), float(pixelHeight_)};
+    view_ = {float(pixelWidth_) / design.width,    0, 0,
+             -float(pixelHeight_) / design.height, 0, float(pixelHeight_)};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (scene) drawNode(scene, view_);
+    labels_.endFrame();
+}
+
+void SceneRenderer::drawNode(Node* node, const Affine& parentToPixels) {
+    if (!node->isVisible()) return;
+    const Affine toPixels = parentToPixels * node->nodeToParentTransform();
+    if (node->kind() == NodeKind::Grid && static_cast<NodeGrid*>(node)->hasGrid()) {
+        drawGrid(*static_cast<NodeGrid*>(node), toPixels);
+        return;
+    }
+    drawChildren(node, toPixels, true);
+}
+
+void SceneRenderer::drawChildren(Node* node, const Affine& toPixels, bool withSelf) {
+    const std::vector<Node*>& children = node->sortedChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        drawNode(children[i], toPixels);
+    if (withSelf) drawSelf(node, toPixels);
+    for (; i < children.size(); ++i) drawNode(children[i], toPixels);
+}
+
+void SceneRenderer::drawSelf(Node* node, const Affine& toPixels) {
+    switch (node->kind()) {
+        case NodeKind::Sprite: {
+            auto* s = static_cast<Sprite*>(node);
+            drawPicture(s->getTexture(), toPixels, s->getContentSize(), s->isFlippedX(),
+                        tintOf(*s));
+            break;
+        }
+        case NodeKind::Button: {
+            auto* b = static_cast<Button*>(node);
+            drawPicture(b->currentTexture(), toPixels, b->getContentSize(), false, tintOf(*b));
+            break;
+        }
+        case NodeKind::Label:
+            drawLabel(*static_cast<Label*>(node), toPixels);
+            break;
+        case NodeKind::Progress:
+            drawProgress(*static_cast<ProgressTimer*>(node), toPixels);
+            break;
+        case NodeKind::Particles:
+            drawParticles(*static_cast<ParticleSystem*>(node), toPixels);
+            break;
+        default:
+            break;
+    }
+}
+
+void SceneRenderer::drawPicture(const Texture* texture, const Affine& toPixels, Size content,
+                                bool flipX, SDL_Color tint) {
+    if (!texture || texture->name.empty() || tint.a == 0) return;
+    SDL_Texture* uploaded = textures_.get(*texture);
+    if (!uploaded) {
+        drawFallback(toPixels, tint);
+        return;
+    }
+    batch_.addQuad(toPixels, {0, 0, content.width, content.height}, {}, tint, flipX);
+    batch_.submit(renderer_, uploaded);
+}
+
+// Concentric magenta, white and magenta squares at the node's origin, upright and unscaled so
+// that a missing picture is seen wherever it is.
+void SceneRenderer::drawFallback(const Affine& toPixels, SDL_Color tint) {
+    const Vec2 at = toPixels.apply({0, 0});
+    const float unitX = view_.a, unitY = -view_.d;
+    const Affine mark{unitX, 0, 0, -unitY, at.x, at.y};
+    const SDL_Color magenta{255, 0, 255, tint.a}, white{255, 255, 255, tint.a};
+    const float h = kFallbackSize / 2;
+    batch_.addQuad(mark, {-h, -h, 2 * h, 2 * h}, {}, magenta);
+    batch_.addQuad(mark, {-h * 0.6f, -h * 0.6f, 1.2f * h, 1.2f * h}, {}, white);
+    batch_.addQuad(mark, {-h * 0.25f, -h * 0.25f, 0.5f * h, 0.5f * h}, {}, magenta);
+    batch_.submit(renderer_, nullptr);
+}
+
+void SceneRenderer::drawLabel(Label& label, const Affine& toPixels) {
+    const SDL_Color tint = tintOf(label);
+    if (tint.a == 0) return;
+    SDL_Texture* text = labels_.get(label);
+    if (!text) return;
+    const Size size = label.getContentSize();
+    batch_.addQuad(toPixels, {0, 0, size.width, size.height}, {}, tint);
+    batch_.submit(renderer_, text);
+}
+
+}  // namespace eng::sdl

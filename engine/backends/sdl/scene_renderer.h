@@ -1,0 +1,71 @@
+#pragma once
+// Draws an eng::Scene into any SDL renderer (a window's or a software one on a surface), in
+// z-order: children below zero, the node, the rest. Every node kind of the engine is drawn;
+// a picture that cannot be read shows the engine's fallback mark instead.
+
+#include <vector>
+
+#include "engine/affine.h"
+#include "engine/geometry.h"
+#include "geometry_batch.h"
+#include "label_textures.h"
+#include "renderer_textures.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+class Label;
+class Node;
+class NodeGrid;
+class ParticleSystem;
+class ProgressTimer;
+class Scene;
+struct Texture;
+}  // namespace eng
+
+namespace eng::sdl {
+
+class FontCache;
+
+class SceneRenderer {
+  public:
+    SceneRenderer(SDL_Renderer* renderer, FontCache& fonts);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the output and draws `scene` (may be null) with the design canvas `design`
+    // stretched over the whole output on each axis.
+    void draw(Scene* scene, Size design);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    const RendererTextures& textures() const { return textures_; }
+    // Side of the fallback mark, in design units.
+    static constexpr float kFallbackSize = 24;
+
+  private:
+    void drawNode(Node* node, const Affine& parentToPixels);
+    void drawChildren(Node* node, const Affine& toPixels, bool withSelf);
+    void drawSelf(Node* node, const Affine& toPixels);
+    void drawPicture(const Texture* texture, const Affine& toPixels, Size content, bool flipX,
+                     SDL_Color tint);
+    void drawFallback(const Affine& toPixels, SDL_Color tint);
+    void drawLabel(Label& label, const Affine& toPixels);
+    void drawProgress(ProgressTimer& timer, const Affine& toPixels);
+    void drawParticles(ParticleSystem& particles, const Affine& toPixels);
+    void drawGrid(NodeGrid& grid, const Affine& toPixels);
+    SDL_Texture* gridTarget(size_t depth);
+
+    SDL_Renderer* renderer_;
+    RendererTextures textures_;
+    LabelTextures labels_;
+    GeometryBatch batch_;
+    Affine view_;  // design units to output pixels
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    std::vector<SDL_Texture*> gridTargets_;  // one per nesting depth of grid nodes
+    int gridTargetWidth_ = 0, gridTargetHeight_ = 0;
+    size_t gridDepth_ = 0;
+};
+
+}  // namespace eng::sdl

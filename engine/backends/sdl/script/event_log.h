@@ -1,0 +1,43 @@
+#pragma once
+// Every observable event of a run as one JSON object a line: {"t": game seconds (to the
+// microsecond), "ev": kind, ...}. Kinds: sound, sound_pause, sound_resume, sound_stop,
+// sound_pause_all, sound_resume_all, sound_stop_all, music, music_stop, music_volume, music_pause,
+// music_resume, ad, scene, loop_pause, loop_resume, log, end.
+
+#include <ostream>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class SimulatedAdHost;
+struct AudioEvent;
+}  // namespace eng
+
+namespace eng::script {
+
+class EventLog {
+  public:
+    explicit EventLog(std::ostream& out) : out_(out) {}
+    ~EventLog() { detach(); }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    // Observes the audio engine, the director, the engine's log and the ad service's calls.
+    void attach(SimulatedAdHost& ads);
+    void detach();
+
+    void write(std::string_view ev, nlohmann::ordered_json fields = {});
+    // The last line; written once, whether the game ended or the run stopped.
+    void end();
+
+  private:
+    void audio(const AudioEvent& e);
+
+    std::ostream& out_;
+    SimulatedAdHost* ads_ = nullptr;
+    bool attached_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace eng::script

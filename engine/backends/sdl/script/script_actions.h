@@ -1,0 +1,22 @@
+#pragma once
+// What a script asks of the program that hosts the game, beyond input and time.
+
+#include <string>
+
+namespace eng::script {
+
+class ScriptActions {
+  public:
+    virtual ~ScriptActions() = default;
+    // The application's background and foreground hooks.
+    virtual void background();
+    virtual void foreground();
+    // What the simulated ad service answers to the banner-height query from now on.
+    virtual void setBannerHeight(int pixels) = 0;
+    // A PNG of the current frame; false when it could not be written.
+    virtual bool shot(const std::string& file) = 0;
+    // The run should stop after this frame.
+    virtual void quit() = 0;
+};
+
+}  // namespace eng::script

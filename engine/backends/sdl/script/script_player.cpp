@@ -1,0 +1,123 @@
+#include "script/script_player.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/scene_dump.h"
+#include "headless_platform.h"
+
+namespace eng::script {
+
+int framesOf(const Command& command) {
+    switch (command.kind) {
+        case CommandKind::Wait:
+            return int(std::lround(command.args[0] / kFrameSeconds));
+        case CommandKind::Drag:
+            return int(std::lround(command.args[4] / kFrameSeconds));
+        case CommandKind::Tap:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+namespace {
+
+bool writeDump(const std::string& file) {
+    std::ofstream out(file);
+    out << dumpRunningScene().dump(2) << '\n';
+    return bool(out);
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<Command> commands, ScriptActions& actions,
+                           std::string source)
+    : commands_(std::move(commands)), actions_(actions), source_(std::move(source)) {}
+
+bool ScriptPlayer::beforeFrame() {
+    while (!finished_) {
+        if (next_ >= commands_.size()) {
+            finished_ = true;
+            break;
+        }
+        const Command& c = commands_[next_];
+        if (frame_ < 0) {
+            begin(c);
+            frame_ = 0;
+            if (finished_) break;
+        }
+        const int frames = framesOf(c);
+        if (frame_ < frames) {
+            during(c, frame_, frames);
+            ++frame_;
+            return true;
+        }
+        end(c);
+        ++next_;
+        frame_ = -1;
+    }
+    return false;
+}
+
+void ScriptPlayer::begin(const Command& c) {
+    const auto& a = c.args;
+    switch (c.kind) {
+        case CommandKind::Down:
+        case CommandKind::Drag:
+        case CommandKind::Tap:
+            HeadlessPlatform::touch(TouchPhase::Began, a[0], a[1]);
+            break;
+        case CommandKind::Move:
+            HeadlessPlatform::touch(TouchPhase::Moved, a[0], a[1]);
+            break;
+        case CommandKind::Up:
+            HeadlessPlatform::touch(TouchPhase::Ended, a[0], a[1]);
+            break;
+        case CommandKind::KeyBack:
+            HeadlessPlatform::keyBack();
+            break;
+        case CommandKind::Background:
+            actions_.background();
+            break;
+        case CommandKind::Foreground:
+            actions_.foreground();
+            break;
+        case CommandKind::Banner:
+            actions_.setBannerHeight(int(a[0]));
+            break;
+        case CommandKind::Dump:
+            if (!writeDump(c.file)) fail(c, "cannot write the dump " + c.file);
+            break;
+        case CommandKind::Shot:
+            if (!actions_.shot(c.file)) fail(c, "cannot write the shot " + c.file);
+            break;
+        case CommandKind::Quit:
+            actions_.quit();
+            finished_ = true;
+            break;
+        case CommandKind::Wait:
+            break;
+    }
+}
+
+void ScriptPlayer::during(const Command& c, int frame, int frames) {
+    if (c.kind != CommandKind::Drag) return;
+    const auto& a = c.args;
+    const float f = float(frame + 1) / float(frames);
+    HeadlessPlatform::touch(TouchPhase::Moved, a[0] + (a[2] - a[0]) * f, a[1] + (a[3] - a[1]) * f);
+}
+
+void ScriptPlayer::end(const Command& c) {
+    const auto& a = c.args;
+    if (c.kind == CommandKind::Tap) HeadlessPlatform::touch(TouchPhase::Ended, a[0], a[1]);
+    if (c.kind == CommandKind::Drag) HeadlessPlatform::touch(TouchPhase::Ended, a[2], a[3]);
+}
+
+void ScriptPlayer::fail(const Command& c, const std::string& what) {
+    std::string where = source_.empty() ? "" : source_ + ":";
+    if (c.line > 0) where += std::to_string(c.line) + ":";
+    failures_.push_back(where.empty() ? what : where + " " + what);
+}
+
+}  // namespace eng::script

@@ -1,0 +1,133 @@
+#include "sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::sdl {
+
+namespace {
+
+// A voice packs the channel into its low byte and the channel's play count above it.
+constexpr int kPlayCountLimit = 1 << 22;
+
+int voiceOf(int channel, int play) {
+    return play * SdlAudio::kMaxChannels + channel;
+}
+
+Uint8 panLevel(float side) {
+    return Uint8(std::lround(std::clamp(side, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    audio->plays_.assign(size_t(Mix_AllocateChannels(kChannels)), 0);
+    return audio;
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [path, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    for (auto& [path, m] : music_)
+        if (m) Mix_FreeMusic(m);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::playMusic(const std::string& path, bool loop) {
+    auto it = music_.find(path);
+    if (it == music_.end()) it = music_.emplace(path, Mix_LoadMUS(path.c_str())).first;
+    if (!it->second) return;
+    Mix_PlayMusic(it->second, loop ? -1 : 0);
+}
+
+void SdlAudio::stopMusic() {
+    Mix_HaltMusic();
+}
+
+void SdlAudio::pauseMusic() {
+    Mix_PauseMusic();
+}
+
+void SdlAudio::resumeMusic() {
+    Mix_ResumeMusic();
+}
+
+bool SdlAudio::isMusicPlaying() const {
+    return Mix_PlayingMusic() != 0;  // paused music counts as playing
+}
+
+void SdlAudio::setMusicVolume(float volume) {
+    Mix_VolumeMusic(int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it == chunks_.end()) it = chunks_.emplace(path, Mix_LoadWAV(path.c_str())).first;
+    return it->second;
+}
+
+int SdlAudio::startOnFreeChannel(Mix_Chunk* sound, bool loop) {
+    const int loops = loop ? -1 : 0;
+    int channel = Mix_PlayChannel(-1, sound, loops);
+    // Every channel busy: add more rather than drop a sound the game started.
+    while (channel < 0 && Mix_Playing(-1) >= channels() && channels() < kMaxChannels) {
+        plays_.resize(size_t(Mix_AllocateChannels(std::min(kMaxChannels, channels() * 2))), 0);
+        channel = Mix_PlayChannel(-1, sound, loops);
+    }
+    return channel;
+}
+
+int SdlAudio::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan,
+                         float gain) {
+    Mix_Chunk* sound = chunk(path);
+    if (!sound) return -1;
+    const int channel = startOnFreeChannel(sound, loop);
+    if (channel < 0 || channel >= channels()) return -1;
+    Mix_Volume(channel, int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    // Full on both sides takes the panning effect off the channel again.
+    Mix_SetPanning(channel, panLevel(1 - pan), panLevel(1 + pan));
+    int& play = plays_[size_t(channel)];
+    play = (play + 1) % kPlayCountLimit;
+    return voiceOf(channel, play);
+}
+
+int SdlAudio::channelOf(int voice) const {
+    if (voice < 0) return -1;
+    const int channel = voice % kMaxChannels;
+    if (channel >= channels() || plays_[size_t(channel)] != voice / kMaxChannels) return -1;
+    return channel;
+}
+
+void SdlAudio::pauseVoice(int voice) {
+    if (const int c = channelOf(voice); c >= 0) Mix_Pause(c);
+}
+
+void SdlAudio::resumeVoice(int voice) {
+    if (const int c = channelOf(voice); c >= 0) Mix_Resume(c);
+}
+
+void SdlAudio::stopVoice(int voice) {
+    if (const int c = channelOf(voice); c >= 0) Mix_HaltChannel(c);
+}
+
+bool SdlAudio::voiceFinished(int voice) const {
+    const int c = channelOf(voice);
+    return c < 0 || Mix_Playing(c) == 0;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,59 @@
+#include "shot_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "ad_overlay.h"
+#include "scene_renderer.h"
+
+namespace eng::sdl {
+
+ShotRenderer::ShotRenderer(FontCache& fonts, std::string captionFont)
+    : fonts_(fonts), captionFont_(std::move(captionFont)) {}
+
+ShotRenderer::~ShotRenderer() {
+    release();
+}
+
+void ShotRenderer::release() {
+    overlay_.reset();
+    scene_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+}
+
+bool ShotRenderer::prepare(int width, int height) {
+    if (surface_ && surface_->w == width && surface_->h == height) return true;
+    release();
+    if (width <= 0 || height <= 0) return false;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) return false;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        release();
+        return false;
+    }
+    scene_ = std::make_unique<SceneRenderer>(renderer_, fonts_);
+    overlay_ = std::make_unique<AdOverlay>(renderer_, fonts_, captionFont_);
+    return true;
+}
+
+SDL_Surface* ShotRenderer::render(Scene* scene, Size design, Size pixels, const AdView* ads) {
+    if (!prepare(int(std::lround(pixels.width)), int(std::lround(pixels.height)))) return nullptr;
+    scene_->draw(scene, design);
+    if (ads) overlay_->draw(ads->shown, ads->bannerHeight);
+    SDL_RenderFlush(renderer_);
+    return surface_;
+}
+
+bool ShotRenderer::save(const std::string& file, Scene* scene, Size design, Size pixels,
+                        const AdView* ads) {
+    SDL_Surface* frame = render(scene, design, pixels, ads);
+    return frame && IMG_SavePNG(frame, file.c_str()) == 0;
+}
+
+}  // namespace eng::sdl
