@@ -16,11 +16,11 @@ namespace {
 constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
 }  // namespace
 
-GameHost::GameHost(const Session& session, eng::sdl::FontCache& fonts)
+GameHost::GameHost(const Session& session)
     : session_(session),
       bannerHeight_(session.options.bannerHeight),
       captionFont_(session.assetRoot + "/" + kCaptionFont),
-      shots_(fonts, captionFont_) {
+      shots_(fonts_, captionFont_) {
     ads_.setBannerHeight(bannerHeight_);
     if (session.log) session.log->attach(ads_);
     if (session.options.seed) eng::seedRandom(*session.options.seed);
@@ -51,6 +51,11 @@ bool GameHost::checkAssets() {
     if (missing_.empty()) return true;
     for (const std::string& name : missing_) std::cerr << "missing asset: " << name << '\n';
     return false;
+}
+
+int GameHost::finish(const eng::script::ScriptPlayer& player) {
+    for (const std::string& f : player.failures()) std::cerr << f << '\n';
+    return player.failures().empty() ? kExitOk : kExitFailure;
 }
 
 void GameHost::setBannerHeight(int pixels) {

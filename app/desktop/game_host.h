@@ -1,12 +1,16 @@
 #pragma once
-// What both runs share: the simulated ad service, the event log's observers, the strict asset
-// check and the script's requests (banner height, screenshots, quit).
+// What both runs share: SDL's image and font libraries, the simulated ad service, the event
+// log's observers, the strict asset check and the script's requests (banner height,
+// screenshots, quit).
 
 #include <string>
 #include <vector>
 
 #include "app/desktop/session.h"
+#include "font_cache.h"
 #include "script/script_actions.h"
+#include "script/script_player.h"
+#include "sdl_libraries.h"
 #include "shot_renderer.h"
 #include "simulated_ad_host.h"
 
@@ -15,15 +19,11 @@ class Application;
 class Platform;
 }  // namespace eng
 
-namespace eng::sdl {
-class FontCache;
-}
-
 namespace desktop {
 
 class GameHost final : public eng::script::ScriptActions {
   public:
-    GameHost(const Session& session, eng::sdl::FontCache& fonts);
+    explicit GameHost(const Session& session);
     ~GameHost() override;
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -33,12 +33,15 @@ class GameHost final : public eng::script::ScriptActions {
     // After launch and after every frame: false when the run must stop (a missing asset
     // under --strict-assets, reported on standard error).
     bool checkAssets();
+    // Reports the script's failures on standard error; the run's exit status.
+    static int finish(const eng::script::ScriptPlayer& player);
 
     void setBannerHeight(int pixels) override;
     bool shot(const std::string& file) override;
     void quit() override { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
+    eng::sdl::FontCache& fonts() { return fonts_; }
     eng::SimulatedAdHost& ads() { return ads_; }
     int bannerHeight() const { return bannerHeight_; }
     // The font that labels the ad strips.
@@ -47,6 +50,8 @@ class GameHost final : public eng::script::ScriptActions {
 
   private:
     const Session& session_;
+    eng::sdl::SdlLibraries libraries_;  // outlives the fonts and renderers below
+    eng::sdl::FontCache fonts_;
     eng::SimulatedAdHost ads_;
     int bannerHeight_ = 0;
     std::string captionFont_;

@@ -1,32 +1,16 @@
 // A run without a window or a sound device: the script is the clock.
-#include <iostream>
-
 #include "app/desktop/game_host.h"
 #include "engine/director.h"
-#include "font_cache.h"
-#include "script/script_player.h"
-#include "sdl_libraries.h"
 #include "ttf_headless_platform.h"
 
 namespace desktop {
 
-namespace {
-
-int reportFailures(const eng::script::ScriptPlayer& player) {
-    for (const std::string& f : player.failures()) std::cerr << f << '\n';
-    return player.failures().empty() ? kExitOk : kExitFailure;
-}
-
-}  // namespace
-
 int runHeadless(const Session& session) {
-    eng::sdl::SdlLibraries libraries;
-    eng::sdl::FontCache fonts;
-    GameHost host(session, fonts);
+    GameHost host(session);
     eng::Application* app = host.createApplication();
     if (!app) return kExitFailure;
 
-    eng::sdl::TtfHeadlessPlatform platform(fonts);
+    eng::sdl::TtfHeadlessPlatform platform(host.fonts());
     platform.setSurfaceSize(
         {float(session.options.frameWidth), float(session.options.frameHeight)});
     LaunchedGame game(host, *app, platform);
@@ -38,7 +22,7 @@ int runHeadless(const Session& session) {
         director.mainLoop(eng::script::kFrameSeconds);
         if (!host.checkAssets()) return kExitFailure;
     }
-    return reportFailures(player);
+    return GameHost::finish(player);
 }
 
 }  // namespace desktop

@@ -8,13 +8,10 @@
 #include "app/desktop/game_host.h"
 #include "engine/application.h"
 #include "engine/director.h"
-#include "font_cache.h"
 #include "headless_platform.h"
 #include "scene_renderer.h"
-#include "script/script_player.h"
 #include "sdl_audio.h"
 #include "sdl_input.h"
-#include "sdl_libraries.h"
 #include "sdl_platform.h"
 #include "sdl_window.h"
 
@@ -50,9 +47,8 @@ bool handle(const eng::sdl::HostEvent& e, eng::Application& app, const eng::sdl:
 }  // namespace
 
 int runWindow(const Session& session) {
-    eng::sdl::SdlLibraries libraries;
-    eng::sdl::FontCache fonts;
-    GameHost host(session, fonts);
+    GameHost host(session);
+    eng::sdl::FontCache& fonts = host.fonts();
     eng::Application* app = host.createApplication();
     if (!app) return kExitFailure;
 
@@ -101,8 +97,7 @@ int runWindow(const Session& session) {
             SDL_Delay(1);  // nothing new to show (minimised, or a fast display): do not spin
         }
     }
-    for (const std::string& f : player.failures()) std::cerr << f << '\n';
-    return player.failures().empty() ? kExitOk : kExitFailure;
+    return GameHost::finish(player);
 }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "script/event_log.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -57,45 +58,34 @@ void EventLog::end() {
 }
 
 void EventLog::audio(const AudioEvent& e) {
+    enum Fields { None = 0, File = 1, Loop = 2, Id = 4, Value = 8 };
+    struct Row {
+        AudioEvent::Kind kind;
+        const char* ev;
+        int fields;
+    };
     using Kind = AudioEvent::Kind;
-    switch (e.kind) {
-        case Kind::Effect:
-            write("sound", {{"file", e.file}, {"loop", e.loop}, {"id", e.id}});
-            break;
-        case Kind::Pause:
-            write("sound_pause", {{"id", e.id}});
-            break;
-        case Kind::Resume:
-            write("sound_resume", {{"id", e.id}});
-            break;
-        case Kind::Stop:
-            write("sound_stop", {{"id", e.id}});
-            break;
-        case Kind::PauseAll:
-            write("sound_pause_all");
-            break;
-        case Kind::ResumeAll:
-            write("sound_resume_all");
-            break;
-        case Kind::StopAll:
-            write("sound_stop_all");
-            break;
-        case Kind::Music:
-            write("music", {{"file", e.file}, {"loop", e.loop}});
-            break;
-        case Kind::MusicStop:
-            write("music_stop");
-            break;
-        case Kind::MusicVolume:
-            write("music_volume", {{"value", e.value}});
-            break;
-        case Kind::MusicPause:
-            write("music_pause");
-            break;
-        case Kind::MusicResume:
-            write("music_resume");
-            break;
-    }
+    static constexpr Row kRows[] = {
+        {Kind::Effect, "sound", File | Loop | Id}, {Kind::Pause, "sound_pause", Id},
+        {Kind::Resume, "sound_resume", Id},        {Kind::Stop, "sound_stop", Id},
+        {Kind::PauseAll, "sound_pause_all", None}, {Kind::ResumeAll, "sound_resume_all", None},
+        {Kind::StopAll, "sound_stop_all", None},   {Kind::Music, "music", File | Loop},
+        {Kind::MusicStop, "music_stop", None},     {Kind::MusicVolume, "music_volume", Value},
+        {Kind::MusicPause, "music_pause", None},   {Kind::MusicResume, "music_resume", None},
+    };
+    static_assert(std::size(kRows) == size_t(Kind::MusicResume) + 1);
+    static_assert([] {
+        for (size_t i = 0; i < std::size(kRows); ++i)
+            if (size_t(kRows[i].kind) != i) return false;
+        return true;
+    }());
+    const Row& row = kRows[size_t(e.kind)];
+    Json fields = Json::object();
+    if (row.fields & File) fields["file"] = e.file;
+    if (row.fields & Loop) fields["loop"] = e.loop;
+    if (row.fields & Id) fields["id"] = e.id;
+    if (row.fields & Value) fields["value"] = e.value;
+    write(row.ev, std::move(fields));
 }
 
 }  // namespace eng::script
