@@ -88,6 +88,22 @@ constexpr NumericKey kKeys[] = {
      false},
 };
 
+// Keys of the particle-designer format that this engine does not use; any other key that is
+// neither read nor listed here is a mistake (a misspelt "speed" would silently read as 0).
+constexpr const char* kIgnoredKeys[] = {
+    "configName",       "sourcePositionx", "sourcePositiony",   "textureImageData",
+    "yCoordFlipped",    "blendAdditive",   "minRadiusVariance", "rotationIsDir",
+    "absolutePosition", "particleType",    "emissionRate",      "positionType",
+};
+
+bool knownKey(std::string_view key) {
+    for (const NumericKey& k : kKeys)
+        if (key == k.key) return true;
+    for (const char* k : kIgnoredKeys)
+        if (key == k) return true;
+    return key == "textureFileName";
+}
+
 bool parseNumber(std::string_view text, float& out) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -113,6 +129,9 @@ ParticleParseResult parseDocument(const pugi::xml_document& doc) {
         if (!value) return fail(std::string("key ") + n.child_value() + ": no value");
         values[n.child_value()] = value;
     }
+
+    for (const auto& [key, value] : values)
+        if (!knownKey(key)) return fail("key " + key + ": unknown");
 
     ParticleConfig config;
     for (const NumericKey& k : kKeys) {

@@ -62,6 +62,8 @@ TEST(ParticleParser, BadDescriptionsNameTheKey) {
         {good + texture + "<key>emitterType</key><real>2</real>",
          "key emitterType: must be 0 (gravity) or 1 (radial)"},
         {good + texture + "<key>angle</key>", "key angle: no value"},
+        {good + texture + "<key>sped</key><real>10</real>", "key sped: unknown"},
+        {good + texture + "<key>configName</key><string>x</string>", ""},
     };
     for (const Case& c : cases) {
         const ParticleParseResult r = parseParticleText(head + c.body + "</dict></plist>");
