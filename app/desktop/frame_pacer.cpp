@@ -12,7 +12,7 @@ int FramePacer::frames(double elapsed) {
         ++n;
     }
     // What is still owed after the catch-up frames is let go.
-    if (n == kMaxCatchUp) owed_ = std::min(owed_, kFrame);
+    if (n == kMaxCatchUp) owed_ = 0;
     return n;
 }
 

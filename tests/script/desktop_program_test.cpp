@@ -1,0 +1,184 @@
+// The desktop program run headless over the tiny application: command line, script checks,
+// the event log, the dump, screenshots and strict assets.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/desktop/desktop_program.h"
+#include "test_files.h"
+#include "tiny_app.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class DesktopProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        files.picture("dot.png", 40, 40, {0, 200, 0, 255});
+        files.sound("pop.wav", 50);
+        files.sound("music.wav", 200);
+    }
+
+    // Runs the program with `args` after the asset folder; keeps what it said on standard
+    // error.
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--assets", files.dir()});
+        testing::internal::CaptureStderr();
+        const int status = desktop::runProgram(args, &tinyAppEntry);
+        errors = testing::internal::GetCapturedStderr();
+        return status;
+    }
+    std::string script(const std::string& text) {
+        std::ofstream(files.path("script.txt")) << text;
+        return files.path("script.txt");
+    }
+    std::vector<Json> logLines() {
+        std::ifstream in(files.path("log.jsonl"));
+        std::vector<Json> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+        return lines;
+    }
+
+    TestFiles files;
+    std::string errors;
+};
+
+TEST_F(DesktopProgramTest, BadCommandLinesExitWithUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--fullscreen"},     {"--script"},
+        {"--seed", "-4"},     {"--frame", "1024"},
+        {"--frame", "0x768"}, {"--banner-height", "-1"},
+        {"--log="},           {"stray"},
+    };
+    for (const auto& args : cases) {
+        const int launchesBefore = tinyAppLaunches();
+        EXPECT_EQ(run(args), 2) << args[0];
+        EXPECT_NE(errors.find("usage: sparklenook"), std::string::npos) << args[0];
+        EXPECT_EQ(tinyAppLaunches(), launchesBefore) << args[0];
+    }
+}
+
+TEST_F(DesktopProgramTest, ABadScriptLineStopsTheRunBeforeItStarts) {
+    struct Case {
+        std::string text;
+        int line;
+    };
+    const Case cases[] = {
+        {"fly 1 2\n", 1},
+        {"wait 1\n\n# fine so far\ntap 1\nwait 1\n", 4},
+        {"wait 1\nkey back\nbanner wide\n", 3},
+    };
+    for (const Case& c : cases) {
+        const std::string file = script(c.text);
+        const int launchesBefore = tinyAppLaunches();
+        EXPECT_EQ(run({"--headless", "--script", file}), 2) << c.text;
+        EXPECT_EQ(errors.rfind(file + ":" + std::to_string(c.line) + ": ", 0), 0u) << errors;
+        EXPECT_EQ(tinyAppLaunches(), launchesBefore) << c.text;
+    }
+}
+
+TEST_F(DesktopProgramTest, HelpNamesEveryOption) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--help"}), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    for (const char* option : {"--headless", "--script", "--log", "--seed", "--banner-height",
+                               "--frame", "--assets", "--strict-assets"})
+        EXPECT_NE(out.find(option), std::string::npos) << option;
+}
+
+TEST_F(DesktopProgramTest, ScriptedRunLogsEveryEventAndDumpsTheScene) {
+    const std::string dump = files.path("scene.json");
+    const std::string file = script(
+        "wait 0.5\n"
+        "tap 200 200\n"  // the down is handled in frame 31
+        "wait 0.5\n"
+        "key back\n"  // handled in frame 62: the loop pauses
+        "wait 0.1\n"
+        "dump " +
+        dump +
+        "\n"
+        "key back\n"  // handled in frame 68: the game ends
+        "wait 1\n"
+        "tap 1 1\n");  // never reached
+    ASSERT_EQ(run({"--headless", "--script", file, "--log", files.path("log.jsonl")}), 0) << errors;
+
+    const std::vector<Json> want = {
+        {{"t", 0.0}, {"ev", "log"}, {"tag", "tiny"}, {"text", "tinyAppEntry"}},
+        {{"t", 0.0}, {"ev", "music"}, {"file", "music.wav"}, {"loop", true}},
+        {{"t", 0.0}, {"ev", "music_volume"}, {"value", 0.5}},
+        {{"t", 0.0}, {"ev", "ad"}, {"call", "bannerAdTop"}},
+        {{"t", 0.0}, {"ev", "ad"}, {"call", "showRectangleBanner"}, {"args", {4}}},
+        {{"t", 0.0}, {"ev", "scene"}, {"screen", "Tiny_Screen"}},
+        {{"t", 0.516667}, {"ev", "sound"}, {"file", "pop.wav"}, {"loop", false}, {"id", 1}},
+        {{"t", 1.033333}, {"ev", "loop_pause"}},
+        {{"t", 1.033333}, {"ev", "sound_pause_all"}},
+        {{"t", 1.133333}, {"ev", "end"}},
+    };
+    EXPECT_EQ(logLines(), want);
+
+    std::ifstream in(dump);
+    const Json scene = Json::parse(in);
+    EXPECT_EQ(scene["screen"], "Tiny_Screen");
+    EXPECT_EQ(scene["paused"], true);
+    EXPECT_EQ(scene["fields"]["taps"], 1);
+    const Json& layer = scene["root"]["children"][0];
+    EXPECT_EQ(layer["children"][0]["name"], "dot");
+    EXPECT_EQ(layer["children"][0]["image"], "dot.png");
+    EXPECT_EQ(layer["children"][0]["box"], Json({190.0, 190.0, 20.0, 20.0}));
+    EXPECT_EQ(layer["children"][1]["text"], "tiny");
+}
+
+TEST_F(DesktopProgramTest, HeadlessShotDrawsTheFrameAndMarksTheBanner) {
+    const std::string png = files.path("frame.png");
+    ASSERT_EQ(run({"--headless", "--banner-height", "40", "--frame", "512x384", "--script",
+                   script("wait 0.1\nshot " + png + "\n")}),
+              0)
+        << errors;
+    SDL_Surface* frame = IMG_Load(png.c_str());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->w, 512);
+    EXPECT_EQ(frame->h, 384);
+    auto pixel = [frame](int x, int y) {
+        SDL_Color c{};
+        Uint32 v = 0;
+        SDL_memcpy(&v,
+                   static_cast<Uint8*>(frame->pixels) + y * frame->pitch +
+                       x * frame->format->BytesPerPixel,
+                   frame->format->BytesPerPixel);
+        SDL_GetRGBA(v, frame->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    };
+    const SDL_Color dot = pixel(100, 284);  // design (200, 200) in the half-size frame
+    EXPECT_EQ(int(dot.g), 200) << int(dot.r) << "," << int(dot.b);
+    // The top banner (40 pixels high) and the rectangle banner (at the centre) are marked.
+    for (const SDL_Color ad : {pixel(20, 20), pixel(256, 192)}) {
+        EXPECT_GT(ad.r, 200);
+        EXPECT_GT(ad.g, 150);
+        EXPECT_LT(ad.b, 100);
+    }
+    EXPECT_LT(pixel(20, 50).r, 100);  // below the strip: the cleared frame
+    SDL_FreeSurface(frame);
+}
+
+TEST_F(DesktopProgramTest, StrictAssetsNameTheMissingFileAndFail) {
+    const std::string file = script("wait 0.1\ntap 1010 10\nwait 1\n");
+    EXPECT_EQ(run({"--headless", "--script", file}), 0);
+    EXPECT_EQ(run({"--headless", "--strict-assets", "--script", file}), 1);
+    EXPECT_NE(errors.find("missing asset: nothing.png"), std::string::npos) << errors;
+}
+
+TEST_F(DesktopProgramTest, AShotThatCannotBeWrittenFailsTheRun) {
+    EXPECT_EQ(run({"--headless", "--script", script("shot /nonexistent/dir/x.png\nwait 0.1\n")}),
+              1);
+    EXPECT_NE(errors.find(":1: cannot write the shot /nonexistent/dir/x.png"), std::string::npos)
+        << errors;
+}
+
+}  // namespace

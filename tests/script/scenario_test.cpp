@@ -1,0 +1,120 @@
+// A scenario written in code: each call acts at once, with its frames.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/input.h"
+#include "engine/layer.h"
+#include "engine/scene.h"
+#include "headless_platform.h"
+#include "script/scenario.h"
+
+namespace {
+
+struct Recorded {
+    eng::TouchPhase phase;
+    eng::Vec2 at;
+    unsigned long frame;
+};
+
+class Actions : public eng::script::ScriptActions {
+  public:
+    void setBannerHeight(int pixels) override { banner = pixels; }
+    bool shot(const std::string& file) override {
+        shots.push_back(file);
+        return true;
+    }
+    void quit() override { quitted = true; }
+    int banner = -1;
+    std::vector<std::string> shots;
+    bool quitted = false;
+};
+
+class ScenarioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::setPlatform(&platform);
+        eng::Director& d = eng::Director::instance();
+        d.reset();
+        eng::GLView* view = eng::GLView::create("test", {2048, 1536});
+        view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ExactFit);
+        d.setOpenGLView(view);
+        eng::Scene* scene = eng::Scene::create();
+        eng::Layer* layer = eng::Layer::create();
+        auto note = [this](eng::TouchPhase p) {
+            return [this, p](const eng::Touch& t) {
+                touches.push_back({p, t.getLocation(), eng::Director::instance().frames()});
+            };
+        };
+        eng::TouchListener l;
+        l.began = [this, note](const eng::Touch& t) {
+            note(eng::TouchPhase::Began)(t);
+            return true;
+        };
+        l.moved = note(eng::TouchPhase::Moved);
+        l.ended = note(eng::TouchPhase::Ended);
+        layer->addTouchListener(l);
+        layer->addKeyListener({[this](eng::KeyCode k) { keys.push_back(k); }});
+        scene->addChild(layer);
+        d.runWithScene(scene);
+        scenario.wait(0);
+    }
+    void TearDown() override {
+        eng::Director::instance().reset();
+        eng::setPlatform(nullptr);
+    }
+
+    eng::HeadlessPlatform platform;
+    Actions actions;
+    eng::script::Scenario scenario{actions, [] { eng::Director::instance().mainLoop(1.0 / 60); }};
+    std::vector<Recorded> touches;
+    std::vector<eng::KeyCode> keys;
+};
+
+TEST_F(ScenarioTest, WaitRunsWholeFrames) {
+    const unsigned long before = eng::Director::instance().frames();
+    scenario.wait(0.5);
+    scenario.wait(0.01);  // nearest whole frame: 1
+    EXPECT_EQ(eng::Director::instance().frames() - before, 31u);
+}
+
+TEST_F(ScenarioTest, DragMovesEveryFrameAlongTheLine) {
+    const unsigned long start = eng::Director::instance().frames();
+    scenario.drag(100, 100, 200, 300, 0.25);
+    scenario.wait(1.0 / 60);
+    ASSERT_EQ(touches.size(), 17u);  // down, 15 moves, up
+    EXPECT_EQ(touches.front().phase, eng::TouchPhase::Began);
+    EXPECT_EQ(touches.front().at, (eng::Vec2{100, 100}));
+    for (size_t i = 1; i <= 15; ++i) {
+        EXPECT_EQ(touches[i].phase, eng::TouchPhase::Moved);
+        EXPECT_EQ(touches[i].frame, start + i) << i;
+        EXPECT_NEAR(touches[i].at.x, 100 + 100 * float(i) / 15, 1e-3) << i;
+        EXPECT_NEAR(touches[i].at.y, 100 + 200 * float(i) / 15, 1e-3) << i;
+    }
+    EXPECT_EQ(touches.back().phase, eng::TouchPhase::Ended);
+    EXPECT_EQ(touches.back().at, (eng::Vec2{200, 300}));
+}
+
+TEST_F(ScenarioTest, TapIsDownOneFrameUp) {
+    scenario.tap(512, 384);
+    scenario.wait(1.0 / 60);
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[1].frame - touches[0].frame, 1u);
+    EXPECT_EQ(touches[1].at, (eng::Vec2{512, 384}));
+}
+
+TEST_F(ScenarioTest, OtherCommandsReachTheHost) {
+    scenario.keyBack();
+    scenario.wait(1.0 / 60);
+    EXPECT_EQ(keys, std::vector<eng::KeyCode>{eng::KeyCode::Back});
+    scenario.banner(90);
+    EXPECT_EQ(actions.banner, 90);
+    EXPECT_TRUE(scenario.shot("a.png"));
+    EXPECT_EQ(actions.shots, std::vector<std::string>{"a.png"});
+    scenario.quit();
+    EXPECT_TRUE(actions.quitted);
+    EXPECT_FALSE(scenario.dump("/nonexistent/dir/scene.json"));
+}
+
+}  // namespace

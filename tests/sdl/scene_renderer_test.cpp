@@ -1,0 +1,227 @@
+// Frames drawn by the software renderer, checked at a few pixels.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/director.h"
+#include "engine/file_utils.h"
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/node_grid.h"
+#include "engine/progress_timer.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "font_cache.h"
+#include "headless_platform.h"
+#include "scene_renderer.h"
+#include "sdl_libraries.h"
+#include "shot_renderer.h"
+#include "test_files.h"
+
+namespace {
+
+constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+constexpr SDL_Color kBlack{0, 0, 0, 255}, kMagenta{255, 0, 255, 255};
+constexpr const char* kFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf";
+
+class SceneRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        eng::setPlatform(&platform);
+        eng::Director& d = eng::Director::instance();
+        d.reset();
+        eng::GLView* view = eng::GLView::create("test", {1024, 768});
+        view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ExactFit);
+        d.setOpenGLView(view);
+        // 40 x 20 pixels, so 20 x 10 design units: red on the left, blue on the right.
+        files.picture("halves.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
+        files.picture("white.png", 40, 40, kWhite);
+        eng::FileUtils::instance().setAssetRoot(files.dir());
+        scene = eng::Scene::create();
+        d.runWithScene(scene);
+        eng::HeadlessPlatform::advanceFrames(1);
+    }
+    void TearDown() override {
+        shots.reset();
+        eng::Director::instance().reset();
+        eng::setPlatform(nullptr);
+    }
+
+    eng::Sprite* add(const std::string& file, eng::Vec2 at, eng::Node* parent = nullptr) {
+        eng::Sprite* s = eng::Sprite::create(file);
+        s->setPosition(at);
+        (parent ? parent : scene)->addChild(s);
+        return s;
+    }
+    // The frame's colour at a design point.
+    SDL_Color at(float x, float y, eng::Size frame = {1024, 768}) {
+        SDL_Surface* s = shots->render(scene, {1024, 768}, frame);
+        const int px = int(x * frame.width / 1024), py = int(frame.height - y * frame.height / 768);
+        SDL_Color c{};
+        SDL_GetRGBA(static_cast<Uint32*>(s->pixels)[py * s->pitch / 4 + px], s->format, &c.r, &c.g,
+                    &c.b, &c.a);
+        return c;
+    }
+
+    eng::sdl::SdlLibraries libraries;
+    eng::sdl::FontCache fonts;
+    std::unique_ptr<eng::sdl::ShotRenderer> shots = std::make_unique<eng::sdl::ShotRenderer>(fonts);
+    eng::HeadlessPlatform platform;
+    TestFiles files;
+    eng::Scene* scene = nullptr;
+};
+
+void expectNear(SDL_Color got, SDL_Color want, int tolerance = 8) {
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
+}
+
+TEST_F(SceneRendererTest, AnchorPlacesThePictureAroundThePosition) {
+    add("halves.png", {100, 100})->setAnchorPoint({0, 0});  // covers 100..120 x 100..110
+    add("halves.png", {300, 100})->setAnchorPoint({1, 1});  // covers 280..300 x 90..100
+    expectNear(at(105, 105), kRed);
+    expectNear(at(115, 105), kBlue);
+    expectNear(at(95, 105), kBlack);
+    expectNear(at(285, 95), kRed);
+    expectNear(at(295, 95), kBlue);
+    expectNear(at(305, 95), kBlack);
+}
+
+TEST_F(SceneRendererTest, RotationTurnsClockwise) {
+    // Turned a quarter clockwise, the left (red) half points up.
+    add("halves.png", {300, 300})->setRotation(90);
+    expectNear(at(300, 306), kRed);
+    expectNear(at(300, 294), kBlue);
+    expectNear(at(309, 300), kBlack);  // the 20-unit side now runs upright
+}
+
+TEST_F(SceneRendererTest, FlipMirrorsThePicture) {
+    add("halves.png", {500, 300})->setFlippedX(true);
+    expectNear(at(495, 300), kBlue);
+    expectNear(at(505, 300), kRed);
+}
+
+TEST_F(SceneRendererTest, OpacityAndColourTintThePicture) {
+    add("white.png", {700, 300})->setOpacity(128);
+    add("white.png", {800, 300})->setColor({0, 255, 0});
+    expectNear(at(700, 300), {128, 128, 128, 255}, 3);
+    expectNear(at(800, 300), {0, 255, 0, 255});
+}
+
+TEST_F(SceneRendererTest, ChildrenFollowTheirParentsTransform) {
+    eng::Node* parent = eng::Node::create();
+    parent->setPosition(800, 500);
+    parent->setScale(2);
+    scene->addChild(parent);
+    add("halves.png", {10, 10}, parent)->setAnchorPoint({0, 0});  // 820..860 x 520..540
+    expectNear(at(825, 525), kRed);
+    expectNear(at(855, 525), kBlue);
+    expectNear(at(865, 525), kBlack);
+}
+
+TEST_F(SceneRendererTest, DrawsInLocalZOrder) {
+    add("white.png", {200, 500})->setLocalZOrder(2);
+    add("halves.png", {200, 500})->setLocalZOrder(1);
+    expectNear(at(195, 500), kWhite);
+}
+
+TEST_F(SceneRendererTest, CanvasStretchesOverAWiderFrame) {
+    add("halves.png", {100, 100})->setAnchorPoint({0, 0});
+    expectNear(at(105, 105, {2048, 768}), kRed);
+    expectNear(at(115, 105, {2048, 768}), kBlue);
+}
+
+TEST_F(SceneRendererTest, MissingPictureShowsTheFallbackMark) {
+    add("nowhere.png", {400, 600});
+    expectNear(at(400 + eng::sdl::SceneRenderer::kFallbackSize * 0.45f, 600), kMagenta);
+    expectNear(at(400 + eng::sdl::SceneRenderer::kFallbackSize * 0.2f, 600), kWhite);
+}
+
+TEST_F(SceneRendererTest, BarProgressShowsThePartThatIsDone) {
+    eng::ProgressTimer* bar = eng::ProgressTimer::create(eng::Sprite::create("white.png"));
+    bar->setType(eng::ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 1});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(50);
+    bar->setPosition(600, 600);  // covers 590..610 x 590..610
+    scene->addChild(bar);
+    expectNear(at(595, 605), kWhite);
+    expectNear(at(605, 605), kBlack);
+}
+
+TEST_F(SceneRendererTest, RadialProgressSweepsClockwiseFromTheTop) {
+    eng::ProgressTimer* dial = eng::ProgressTimer::create(eng::Sprite::create("white.png"));
+    dial->setPercentage(25);
+    dial->setPosition(600, 400);
+    scene->addChild(dial);
+    expectNear(at(605, 405), kWhite);  // the top-right quarter
+    expectNear(at(595, 405), kBlack);
+    expectNear(at(605, 395), kBlack);
+}
+
+TEST_F(SceneRendererTest, LabelTextIsDrawnInsideItsBox) {
+    eng::sdl::ShotRenderer ttf(fonts);
+    auto* label = eng::Label::createWithTTF("MMMM", kFont, 40);
+    label->setPosition(512, 200);
+    scene->addChild(label);
+    // The headless platform only estimates the box; what matters is that white text shows.
+    SDL_Surface* s = ttf.render(scene, {1024, 768}, {1024, 768});
+    const eng::Rect box = label->getBoundingBox();
+    int lit = 0;
+    for (int y = int(768 - box.maxY()); y < int(768 - box.minY()); ++y)
+        for (int x = int(box.minX()); x < int(box.maxX()); ++x) {
+            SDL_Color c{};
+            SDL_GetRGBA(static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &c.r,
+                        &c.g, &c.b, &c.a);
+            lit += c.r > 200 && c.g > 200 && c.b > 200;
+        }
+    EXPECT_GT(lit, 100);
+}
+
+TEST_F(SceneRendererTest, GridShowsItsChildrenThroughTheMesh) {
+    eng::NodeGrid* grid = eng::NodeGrid::create();
+    scene->addChild(grid);
+    add("halves.png", {100, 100}, grid)->setAnchorPoint({0, 0});
+    grid->setGridSize(8, 6);  // flat: the children look as without the grid
+    expectNear(at(105, 105), kRed);
+    expectNear(at(115, 105), kBlue);
+}
+
+TEST_F(SceneRendererTest, EachPictureIsUploadedOncePerRenderer) {
+    add("halves.png", {100, 100});
+    add("halves.png", {200, 100});
+    add("white.png", {300, 100});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    {
+        eng::sdl::SceneRenderer renderer(r, fonts);
+        renderer.draw(scene, {1024, 768});
+        renderer.draw(scene, {1024, 768});
+        EXPECT_EQ(renderer.textures().uploads(), 2);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    // The cache still holds the pictures; a new renderer uploads its own copies.
+    expectNear(at(95, 100), kRed);
+}
+
+TEST_F(SceneRendererTest, PicturesAndRenderersMayGoInEitherOrder) {
+    add("halves.png", {100, 100});
+    expectNear(at(95, 100), kRed);
+    // The picture goes while its renderer stays...
+    scene->removeAllChildren();
+    eng::Director::instance().textureCache().clear();
+    add("halves.png", {100, 100});
+    expectNear(at(95, 100), kRed);
+    // ...and the renderer goes while the picture stays; dropping the picture later must not
+    // free the gone renderer's copy again.
+    shots.reset();
+    scene->removeAllChildren();
+    eng::Director::instance().textureCache().clear();
+    shots = std::make_unique<eng::sdl::ShotRenderer>(fonts);
+    add("halves.png", {100, 100});
+    expectNear(at(95, 100), kRed);
+}
+
+}  // namespace

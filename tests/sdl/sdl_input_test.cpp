@@ -1,0 +1,126 @@
+// Window events as the engine's single touch, keys and app hooks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "sdl_input.h"
+
+namespace {
+
+using Kind = eng::sdl::HostEvent::Kind;
+using eng::TouchPhase;
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.which = which;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        e.button.which = which;
+    }
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event key(SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+SDL_Event window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+struct Seen {
+    Kind kind;
+    TouchPhase phase = TouchPhase::Began;
+    float x = 0, y = 0;
+};
+
+// Translates `events` for a 1024 x 768 window with a backing store twice as large.
+std::vector<Seen> translate(const std::vector<SDL_Event>& events) {
+    eng::sdl::InputTranslator input;
+    std::vector<Seen> seen;
+    for (const SDL_Event& e : events) {
+        const eng::sdl::HostEvent h = input.translate(e, {1024, 768}, {2048, 1536});
+        if (h.kind == Kind::None) continue;
+        Seen s{h.kind};
+        if (const auto* t = std::get_if<eng::TouchEvent>(&h.input); t && h.kind == Kind::Input)
+            s = {h.kind, t->phase, t->x, t->y};
+        seen.push_back(s);
+    }
+    return seen;
+}
+
+void expectTouches(const std::vector<Seen>& seen, const std::vector<Seen>& want) {
+    ASSERT_EQ(seen.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(seen[i].kind, want[i].kind) << i;
+        EXPECT_EQ(seen[i].phase, want[i].phase) << i;
+        EXPECT_FLOAT_EQ(seen[i].x, want[i].x) << i;
+        EXPECT_FLOAT_EQ(seen[i].y, want[i].y) << i;
+    }
+}
+
+TEST(InputTranslator, MouseIsTheTouchInFramePixels) {
+    expectTouches(translate({mouse(SDL_MOUSEMOTION, 1, 1), mouse(SDL_MOUSEBUTTONDOWN, 10, 20),
+                             mouse(SDL_MOUSEMOTION, 30, 40), mouse(SDL_MOUSEBUTTONUP, 50, 60),
+                             mouse(SDL_MOUSEMOTION, 70, 80)}),
+                  {{Kind::Input, TouchPhase::Began, 20, 40},
+                   {Kind::Input, TouchPhase::Moved, 60, 80},
+                   {Kind::Input, TouchPhase::Ended, 100, 120}});
+}
+
+TEST(InputTranslator, SecondFingerAndMouseAreIgnoredWhileTheFirstFingerIsDown) {
+    expectTouches(
+        translate({finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f), finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f),
+                   mouse(SDL_MOUSEBUTTONDOWN, 5, 5),
+                   mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID),
+                   finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f), finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f),
+                   finger(SDL_FINGERUP, 8, 0.8f, 0.8f), finger(SDL_FINGERUP, 7, 0.5f, 0.25f),
+                   finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f)}),
+        {{Kind::Input, TouchPhase::Began, 512, 768},
+         {Kind::Input, TouchPhase::Moved, 1024, 768},
+         {Kind::Input, TouchPhase::Ended, 1024, 384},
+         {Kind::Input, TouchPhase::Began, 204.8f, 153.6f}});
+}
+
+TEST(InputTranslator, BackKeysAreReleasesAndMinimisingIsTheBackground) {
+    eng::sdl::InputTranslator input;
+    auto keyOf = [&](SDL_Keycode sym) {
+        const eng::sdl::HostEvent h = input.translate(key(sym), {1, 1}, {1, 1});
+        const auto* k = std::get_if<eng::KeyEvent>(&h.input);
+        return h.kind == Kind::Input && k ? k->key : eng::KeyCode::Other;
+    };
+    EXPECT_EQ(keyOf(SDLK_ESCAPE), eng::KeyCode::Escape);
+    EXPECT_EQ(keyOf(SDLK_BACKSPACE), eng::KeyCode::Backspace);
+    EXPECT_EQ(keyOf(SDLK_AC_BACK), eng::KeyCode::Back);
+    EXPECT_EQ(keyOf(SDLK_a), eng::KeyCode::Other);
+
+    const std::vector<Seen> seen =
+        translate({window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_MINIMIZED),
+                   window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED)});
+    ASSERT_EQ(seen.size(), 2u);  // a restore without a minimise is no foreground
+    EXPECT_EQ(seen[0].kind, Kind::Background);
+    EXPECT_EQ(seen[1].kind, Kind::Foreground);
+}
+
+}  // namespace
