@@ -6,8 +6,7 @@
 #include "engine/director.h"
 #include "engine/input.h"
 #include "engine/layer.h"
-#include "engine/scene.h"
-#include "headless_platform.h"
+#include "engine_fixture.h"
 #include "script/scenario.h"
 
 namespace {
@@ -31,41 +30,32 @@ class Actions : public eng::script::ScriptActions {
     bool quitted = false;
 };
 
-class ScenarioTest : public ::testing::Test {
+class ScenarioTest : public EngineTest {
   protected:
     void SetUp() override {
-        eng::setPlatform(&platform);
-        eng::Director& d = eng::Director::instance();
-        d.reset();
+        EngineTest::SetUp();
+        // Frame pixels twice the design units, so a touch goes through the conversion.
         eng::GLView* view = eng::GLView::create("test", {2048, 1536});
         view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ExactFit);
-        d.setOpenGLView(view);
-        eng::Scene* scene = eng::Scene::create();
-        eng::Layer* layer = eng::Layer::create();
+        eng::Director::instance().setOpenGLView(view);
         auto note = [this](eng::TouchPhase p) {
             return [this, p](const eng::Touch& t) {
                 touches.push_back({p, t.getLocation(), eng::Director::instance().frames()});
             };
         };
         eng::TouchListener l;
-        l.began = [this, note](const eng::Touch& t) {
+        l.began = [note](const eng::Touch& t) {
             note(eng::TouchPhase::Began)(t);
             return true;
         };
         l.moved = note(eng::TouchPhase::Moved);
         l.ended = note(eng::TouchPhase::Ended);
+        eng::Layer* layer = eng::Layer::create();
         layer->addTouchListener(l);
         layer->addKeyListener({[this](eng::KeyCode k) { keys.push_back(k); }});
         scene->addChild(layer);
-        d.runWithScene(scene);
-        scenario.wait(0);
-    }
-    void TearDown() override {
-        eng::Director::instance().reset();
-        eng::setPlatform(nullptr);
     }
 
-    eng::HeadlessPlatform platform;
     Actions actions;
     eng::script::Scenario scenario{actions, [] { eng::Director::instance().mainLoop(1.0 / 60); }};
     std::vector<Recorded> touches;

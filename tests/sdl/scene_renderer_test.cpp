@@ -11,8 +11,8 @@
 #include "engine/progress_timer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "engine_fixture.h"
 #include "font_cache.h"
-#include "headless_platform.h"
 #include "scene_renderer.h"
 #include "sdl_libraries.h"
 #include "shot_renderer.h"
@@ -24,27 +24,18 @@ constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255
 constexpr SDL_Color kBlack{0, 0, 0, 255}, kMagenta{255, 0, 255, 255};
 constexpr const char* kFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf";
 
-class SceneRendererTest : public ::testing::Test {
+class SceneRendererTest : public EngineTest {
   protected:
     void SetUp() override {
-        eng::setPlatform(&platform);
-        eng::Director& d = eng::Director::instance();
-        d.reset();
-        eng::GLView* view = eng::GLView::create("test", {1024, 768});
-        view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ExactFit);
-        d.setOpenGLView(view);
+        EngineTest::SetUp();
         // 40 x 20 pixels, so 20 x 10 design units: red on the left, blue on the right.
         files.picture("halves.png", 40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
         files.picture("white.png", 40, 40, kWhite);
         eng::FileUtils::instance().setAssetRoot(files.dir());
-        scene = eng::Scene::create();
-        d.runWithScene(scene);
-        eng::HeadlessPlatform::advanceFrames(1);
     }
     void TearDown() override {
         shots.reset();
-        eng::Director::instance().reset();
-        eng::setPlatform(nullptr);
+        EngineTest::TearDown();
     }
 
     eng::Sprite* add(const std::string& file, eng::Vec2 at, eng::Node* parent = nullptr) {
@@ -66,9 +57,7 @@ class SceneRendererTest : public ::testing::Test {
     eng::sdl::SdlLibraries libraries;
     eng::sdl::FontCache fonts;
     std::unique_ptr<eng::sdl::ShotRenderer> shots = std::make_unique<eng::sdl::ShotRenderer>(fonts);
-    eng::HeadlessPlatform platform;
     TestFiles files;
-    eng::Scene* scene = nullptr;
 };
 
 void expectNear(SDL_Color got, SDL_Color want, int tolerance = 8) {
