@@ -1,0 +1,23 @@
+#pragma once
+// The few action shapes the bathroom uses over and over.
+
+#include "engine/actions.h"
+#include "engine/easing.h"
+
+// A move with back-in-out easing, the way every tool and pop-up in the room travels.
+inline eng::ActionPtr easedMove(float seconds, eng::Vec2 to) {
+    return eng::EaseBackInOut(eng::MoveTo::create(seconds, to));
+}
+
+// `action` after a wait of `seconds`.
+inline eng::ActionPtr after(float seconds, eng::ActionPtr action) {
+    return eng::Sequence::create(eng::DelayTime::create(seconds), std::move(action));
+}
+
+inline eng::ActionPtr showAfter(float seconds) {
+    return after(seconds, eng::Show::create());
+}
+
+inline eng::ActionPtr hideAfter(float seconds) {
+    return after(seconds, eng::Hide::create());
+}
