@@ -47,6 +47,8 @@ TEST_P(PictureTest, ShowsMoreThanOneFlatColourUnlessMeantToBeInvisible) {
         return;
     }
     EXPECT_GT(summary.visiblePixels, 0) << entry.name << " is fully transparent";
+    // A shadow is one flat colour on purpose: the silhouette of its item.
+    if (entry.kind == "shadow") return;
     EXPECT_GE(summary.solidColours.size(), 2u) << entry.name << " is one flat colour";
 }
 
