@@ -86,6 +86,9 @@ class BathRoom_Cleaning_View : public eng::Layer {
     void placePiece(const Puzzle& puzzle, int i);
     void releasePieces(const Puzzle& puzzle);
     void dragMirrorPieces(eng::Vec2 p);
+    // Closes the pop-up and offers the next task once every piece is placed; false before.
+    bool finishPuzzle(const Puzzle& puzzle, eng::Layer* popup, eng::Vec2 popupHome,
+                      eng::Node* nextHint, float nextHintAfter);
     void dragPipePieces(eng::Vec2 p);
 
     // The tub.

@@ -158,27 +158,28 @@ void BathRoom_Cleaning_View::Pipe_Move_Indication_Method(float /*elapsed*/) {
 }
 
 // Runs once however many placings asked for it, and only when every piece is in.
-void BathRoom_Cleaning_View::Mirror_Cmpl(float /*elapsed*/) {
-    for (int i = 1; i <= kMirrorPieceCount; ++i)
-        if (mirrorPieceState[i] != 2) return;
-    mirrorPieceState[1] = 3;
-    nodes.mirrorCrack->setVisible(false);
+bool BathRoom_Cleaning_View::finishPuzzle(const Puzzle& puzzle, eng::Layer* popup,
+                                          eng::Vec2 popupHome, eng::Node* nextHint,
+                                          float nextHintAfter) {
+    for (int i = 1; i <= puzzle.count; ++i)
+        if (puzzle.state[i] != 2) return false;
+    puzzle.state[1] = 3;
     burst(kPopupDoneParticles, background->getPosition());
-    closePopup(nodes.mirrorPopup, at(kMirrorPopupAt));
-    nodes.pipePointer->runAction(showAfter(1.3f));
+    closePopup(popup, at(popupHome));
+    nextHint->runAction(showAfter(nextHintAfter));
     SCHEDULE_ONCE(Popup_Close_Sound, 0.6f);
     SCHEDULE_ONCE(Mirror_Clean_Method, 1.1f);
+    return true;
+}
+
+void BathRoom_Cleaning_View::Mirror_Cmpl(float /*elapsed*/) {
+    // The room's mirror now shows whole.
+    if (finishPuzzle(mirrorPuzzle(), nodes.mirrorPopup, kMirrorPopupAt, nodes.pipePointer, 1.3f))
+        nodes.mirrorCrack->setVisible(false);
 }
 
 void BathRoom_Cleaning_View::Pipe_Cmpl(float /*elapsed*/) {
-    for (int i = 1; i <= kPipePieceCount; ++i)
-        if (pipePieceState[i] != 2) return;
-    pipePieceState[1] = 3;
-    burst(kPopupDoneParticles, background->getPosition());
-    closePopup(nodes.pipePopup, at(kPipePopupAt));
-    nodes.tubPointer->runAction(showAfter(1.1f));
-    SCHEDULE_ONCE(Popup_Close_Sound, 0.6f);
-    SCHEDULE_ONCE(Mirror_Clean_Method, 1.1f);
+    finishPuzzle(pipePuzzle(), nodes.pipePopup, kPipePopupAt, nodes.tubPointer, 1.1f);
 }
 
 // Sparkles on the mirror after its puzzle, on the pipe after the pipe's.

@@ -219,6 +219,9 @@ TEST_F(BathroomPopupTasksTest, TubDirtLosesThreePerContactAndIsCountedOnceAtEigh
 }
 
 TEST_F(BathroomPopupTasksTest, TheTapAnswersOnlyWithItsHintAndMovesItsHitAreaAfterTheFirstTap) {
+    // Its hint shows from the start, but the tap answers only in the open tub.
+    tapAt(bath::kTapHitFirst);
+    EXPECT_EQ(field("tapCount"), 0);
     playTasks(5);
     openTub();
     expectAt("tapHit", bath::kTapHitFirst);
