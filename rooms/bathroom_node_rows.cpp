@@ -32,8 +32,8 @@ void setUp(eng::Node* node, const NodeRow& row, const ScreenLayout& layout) {
     node->setPosition(row.place == Place::Parked ? row.at : layout.at(row.at));
     node->setScale(row.make == Make::Grid ? 1 : row.scale * layout.scale());
     if (row.widthRatio != 0) node->setScaleX(row.widthRatio * layout.ratioX);
-    // Layers keep the canvas-centre anchor they are made with.
-    if (row.make != Make::Popup) node->setAnchorPoint(row.anchor);
+    // Layers and grids keep the anchors they are made with; particles centre on theirs.
+    if (row.make != Make::Popup && row.make != Make::Grid) node->setAnchorPoint(row.anchor);
     node->setRotation(row.rotation);
     if (auto* sprite = dynamic_cast<eng::Sprite*>(node)) sprite->setFlippedX(row.flipped);
     node->setVisible(row.visible && row.make != Make::HitArea);

@@ -77,7 +77,7 @@ void BathRoom_Cleaning_View::drainTub() {
     nodes.tubWater->runAction(eng::MoveTo::create(2, at(kDrainAt)));
     nodes.brushPanel->runAction(after(2, easedMove(1, at(kBrushPanelIn))));
     nodes.spray->runAction(after(2.5f, easedMove(1, at(kSprayHome))));
-    // Once for the brush panel's tray, once for the spray.
+    // Twice, half a second apart, as the brush panel and then the spray come in.
     schedule([this](float elapsed) { Tool_Come_Sound(elapsed); }, "Tool_Come_Sound", 0.5f, 1, 2.5f);
     SCHEDULE_ONCE(Spray_Pointer_Move_Method, 3.0f);
     SCHEDULE_ONCE(Appreciation_Sound, 2.0f);
