@@ -190,13 +190,17 @@ void BathroomTest::drainTub() {
 }
 
 void BathroomTest::sprayAllGerms() {
+    sprayEachGerm();
+    advance(3.1);  // the brush comes in
+}
+
+void BathroomTest::sprayEachGerm() {
     hold(where("spray"));
     for (int i = 1; i <= 3; ++i) {
         const eng::Vec2 germ = where("germ[" + std::to_string(i) + "]");
         moveTo({germ.x + 40, germ.y - 85});
     }
     letGo(where("spray"));
-    advance(3.1);  // the brush comes in
 }
 
 void BathroomTest::scrubAllDirt() {

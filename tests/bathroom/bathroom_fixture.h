@@ -112,6 +112,7 @@ class BathroomTest : public GameTest {
     static void mendPipe();
     static void openTub();
     static void drainTub();
+    static void sprayEachGerm();  // without waiting for the brush
     static void sprayAllGerms();
     static void scrubAllDirt();
     static void refillTub();

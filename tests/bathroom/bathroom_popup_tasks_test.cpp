@@ -260,6 +260,18 @@ TEST_F(BathroomPopupTasksTest, HeaderButtonsAreDrawnAboveEveryPopupOnceTheMirror
     EXPECT_GT(drawIndex("moreButton"), drawIndex("tubPopup"));
 }
 
+TEST_F(BathroomPopupTasksTest, ABrushTakenBeforeItsHintIsDueRunsNoHintUnderTheFinger) {
+    playTasks(6);
+    sprayEachGerm();
+    // Halfway in, the brush already reaches onto the canvas.
+    advance(2.6);
+    hold(where("brush"));
+    ASSERT_EQ(field("brushState"), 1);
+    advance(0.6);
+    EXPECT_FALSE(shown("toolPointer"));
+    EXPECT_EQ(find("toolPointer")->getNumberOfRunningActions(), 0);
+}
+
 TEST_F(BathroomPopupTasksTest, TakingTheBrushAgainStopsTheLoopItsFieldStillHolds) {
     playTasks(7);
     hold(where("brush"));
