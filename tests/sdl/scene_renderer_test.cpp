@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "allocation_count.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/label.h"
@@ -175,6 +176,64 @@ TEST_F(SceneRendererTest, GridShowsItsChildrenThroughTheMesh) {
     grid->setGridSize(8, 6);  // flat: the children look as without the grid
     expectNear(at(105, 105), kRed);
     expectNear(at(115, 105), kBlue);
+}
+
+// Turned, tinted and see-through pictures take the frame renderer's own path into a surface;
+// SDL's geometry path must show the same.
+TEST_F(SceneRendererTest, OwnPathAndSdlPathDrawTheSame) {
+    eng::Sprite* turned = add("halves.png", {300, 300});
+    turned->setRotation(30);
+    turned->setScale(4, 3);
+    eng::Sprite* tinted = add("white.png", {600, 300});
+    tinted->setColor({255, 128, 0});
+    tinted->setOpacity(200);
+    tinted->setRotation(-10);
+    tinted->setScale(3);
+    eng::Sprite* faded = add("halves.png", {600, 500});
+    faded->setOpacity(100);
+    faded->setFlippedX(true);
+    faded->setScale(5);
+
+    SDL_Surface* own = SDL_DuplicateSurface(shots->render(scene, {1024, 768}, {1024, 768}));
+    SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(plain);
+    {
+        eng::sdl::SceneRenderer sdlOnly(r, fonts);
+        sdlOnly.draw(scene, {1024, 768});
+        SDL_RenderFlush(r);
+    }
+    int differing = 0, drawn = 0;
+    for (int i = 0; i < 1024 * 768; ++i) {
+        const Uint32 a = static_cast<Uint32*>(own->pixels)[i];
+        const Uint32 b = static_cast<Uint32*>(plain->pixels)[i];
+        drawn += (a & 0xffffff) != 0 || (b & 0xffffff) != 0;
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 24) {
+                ++differing;
+                break;
+            }
+    }
+    EXPECT_GT(drawn, 10000);
+    EXPECT_LT(differing, drawn / 20) << "of " << drawn;  // only edge pixels may round apart
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(plain);
+    SDL_FreeSurface(own);
+}
+
+TEST_F(SceneRendererTest, ASteadyFrameAllocatesNothing) {
+    add("halves.png", {100, 100})->setRotation(20);
+    add("white.png", {200, 100})->setOpacity(100);
+    add("nowhere.png", {300, 100});
+    auto* label = eng::Label::createWithTTF("steady", kFont, 30);
+    label->setPosition(400, 400);
+    scene->addChild(label);
+    eng::ProgressTimer* dial = eng::ProgressTimer::create(eng::Sprite::create("white.png"));
+    dial->setPercentage(60);
+    scene->addChild(dial);
+    shots->render(scene, {1024, 768}, {1024, 768});  // uploads and text made once
+    const long before = allocationCount();
+    for (int i = 0; i < 3; ++i) shots->render(scene, {1024, 768}, {1024, 768});
+    EXPECT_EQ(allocationCount(), before);
 }
 
 TEST_F(SceneRendererTest, EachPictureIsUploadedOncePerRenderer) {

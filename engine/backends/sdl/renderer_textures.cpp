@@ -1,52 +1,44 @@
 #include "renderer_textures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
 #include "engine/texture_cache.h"
+#include "picture_surface.h"
 
 namespace eng::sdl {
 
-// What one cache entry holds: its upload to each renderer that drew it.
+// What one cache entry holds: its uploads to each renderer that drew it.
 class TextureUploads {
   public:
     struct Upload {
         SDL_Renderer* renderer;
-        SDL_Texture* texture;  // nullptr: the file could not be read
+        bool mirrored;
+        Picture picture;
     };
     ~TextureUploads() {
-        for (const Upload& u : uploads)
-            if (u.texture) SDL_DestroyTexture(u.texture);
+        for (const Upload& u : uploads) release(u.picture);
     }
-    Upload* find(SDL_Renderer* r) {
-        auto it = std::find_if(uploads.begin(), uploads.end(),
-                               [r](const Upload& u) { return u.renderer == r; });
+    static void release(const Picture& p) {
+        if (p.texture) SDL_DestroyTexture(p.texture);
+        if (p.pixels) SDL_FreeSurface(p.pixels);
+    }
+    const Upload* find(SDL_Renderer* r, bool mirrored) const {
+        auto it = std::find_if(uploads.begin(), uploads.end(), [&](const Upload& u) {
+            return u.renderer == r && u.mirrored == mirrored;
+        });
         return it == uploads.end() ? nullptr : &*it;
     }
     void forget(SDL_Renderer* r) {
         std::erase_if(uploads, [r](const Upload& u) {
             if (u.renderer != r) return false;
-            if (u.texture) SDL_DestroyTexture(u.texture);
+            release(u.picture);
             return true;
         });
     }
     std::vector<Upload> uploads;
 };
-
-namespace {
-
-SDL_Texture* upload(SDL_Renderer* renderer, const std::string& path) {
-    SDL_Surface* image = IMG_Load(path.c_str());
-    if (!image) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, image);
-    SDL_FreeSurface(image);
-    if (texture) preparePicture(renderer, texture);
-    return texture;
-}
-
-}  // namespace
 
 void preparePicture(SDL_Renderer* renderer, SDL_Texture* texture) {
     SDL_RendererInfo info{};
@@ -56,12 +48,39 @@ void preparePicture(SDL_Renderer* renderer, SDL_Texture* texture) {
     SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
+RendererTextures::RendererTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 RendererTextures::~RendererTextures() {
     for (const auto& weak : holders_)
         if (auto holder = weak.lock()) holder->forget(renderer_);
 }
 
-SDL_Texture* RendererTextures::get(const Texture& texture) {
+Picture RendererTextures::upload(const Texture& texture, bool mirrored) const {
+    Picture p;
+    if (!texture.ok) return p;
+    SDL_Surface* pixels =
+        loadPicture(texture.path, software_ ? drawnScale_ : 1.0f, software_ && mirrored);
+    if (!pixels) return p;
+    p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (!p.texture) {
+        SDL_FreeSurface(pixels);
+        return p;
+    }
+    preparePicture(renderer_, p.texture);
+    p.opaque = isOpaque(pixels);
+    if (software_)
+        p.pixels = pixels;
+    else
+        SDL_FreeSurface(pixels);
+    return p;
+}
+
+Picture RendererTextures::get(const Texture& texture, bool mirrored) {
+    mirrored = mirrored && software_;  // a GPU mirrors in the geometry
     // The handle belongs to the cache entry; drawing fills it in on first use.
     auto& handle = const_cast<Texture&>(texture).backendHandle;
     auto holder = std::static_pointer_cast<TextureUploads>(handle);
@@ -69,14 +88,13 @@ SDL_Texture* RendererTextures::get(const Texture& texture) {
         holder = std::make_shared<TextureUploads>();
         handle = holder;
     }
-    if (TextureUploads::Upload* u = holder->find(renderer_)) return u->texture;
+    if (const TextureUploads::Upload* u = holder->find(renderer_, mirrored)) return u->picture;
 
-    SDL_Texture* uploaded = texture.ok ? upload(renderer_, texture.path) : nullptr;
-    holder->uploads.push_back({renderer_, uploaded});
+    holder->uploads.push_back({renderer_, mirrored, upload(texture, mirrored)});
     ++uploads_;
     std::erase_if(holders_, [](const auto& weak) { return weak.expired(); });
     holders_.push_back(holder);
-    return uploaded;
+    return holder->uploads.back().picture;
 }
 
 }  // namespace eng::sdl

@@ -3,11 +3,16 @@
 // (eng::Texture::backendHandle), so it goes when the cache lets the picture go. A cache entry
 // can outlive a renderer (and a renderer can draw for several caches in turn): when a
 // renderer goes, it takes its uploads out of every entry that still holds one.
+//
+// A GPU renderer gets the picture as it is, filtered, and mirrors it in the geometry. The
+// software renderer gets copies at the size they are drawn and, for a flipped sprite, a
+// mirrored copy: its unscaled, unmirrored blit is many times faster than the other kinds.
 
 #include <memory>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -18,24 +23,41 @@ namespace eng::sdl {
 
 class TextureUploads;
 
-// Blending and filtering for a picture drawn by `renderer`: linear filtering on a GPU; the
-// software renderer samples the nearest pixel, as its filtered copies cost five times as much.
+// One upload of a picture.
+struct Picture {
+    SDL_Texture* texture = nullptr;  // nullptr: the file could not be read
+    SDL_Surface* pixels = nullptr;   // software renderer only: what the texture was made of
+    bool opaque = false;             // no pixel lets anything through
+};
+
+// Blending and filtering for a picture drawn by `renderer`.
 void preparePicture(SDL_Renderer* renderer, SDL_Texture* texture);
 
 class RendererTextures {
   public:
-    explicit RendererTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit RendererTextures(SDL_Renderer* renderer);
     ~RendererTextures();
     RendererTextures(const RendererTextures&) = delete;
     RendererTextures& operator=(const RendererTextures&) = delete;
 
-    // The uploaded picture; nullptr when the file cannot be read (asked once only).
-    SDL_Texture* get(const Texture& texture);
-    // How many pictures this renderer has uploaded so far (each at most once).
+    // True for SDL's software renderer: it wants mirrored copies rather than mirrored quads.
+    bool software() const { return software_; }
+    // Frame pixels per picture pixel at scale 1; the software renderer's copies are made this
+    // size (never larger than the file). Taken when a picture is first uploaded.
+    void setDrawnScale(float scale) { drawnScale_ = scale; }
+
+    // The uploaded picture (mirrored left to right when asked); its texture is nullptr when
+    // the file cannot be read (tried once only).
+    Picture get(const Texture& texture, bool mirrored = false);
+    // How many uploads this renderer has made (each picture and mirroring at most once).
     int uploads() const { return uploads_; }
 
   private:
+    Picture upload(const Texture& texture, bool mirrored) const;
+
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    float drawnScale_ = 1;
     std::vector<std::weak_ptr<TextureUploads>> holders_;
     int uploads_ = 0;
 };

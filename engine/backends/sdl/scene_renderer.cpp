@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/node_grid.h"
@@ -10,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "node_tint.h"
+#include "soft_quad.h"
 
 namespace eng::sdl {
 
@@ -23,8 +26,10 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::draw(Scene* scene, Size design) {
     SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
     if (design.width <= 0 || design.height <= 0) design = {float(pixelWidth_), float(pixelHeight_)};
-    view_ = {float(pixelWidth_) / design.width,    0, 0,
-             -float(pixelHeight_) / design.height, 0, float(pixelHeight_)};
+    const float unitX = float(pixelWidth_) / design.width;
+    const float unitY = float(pixelHeight_) / design.height;
+    view_ = {unitX, 0, 0, -unitY, 0, float(pixelHeight_)};
+    textures_.setDrawnScale(std::max(unitX, unitY) / TextureCache::kImageScale);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -81,13 +86,33 @@ void SceneRenderer::drawSelf(Node* node, const Affine& toPixels) {
 void SceneRenderer::drawPicture(const Texture* texture, const Affine& toPixels, Size content,
                                 bool flipX, SDL_Color tint) {
     if (!texture || texture->name.empty() || tint.a == 0) return;
-    SDL_Texture* uploaded = textures_.get(*texture);
-    if (!uploaded) {
+    const Picture picture = textures_.get(*texture, flipX);
+    if (!picture.texture) {
         drawFallback(toPixels, tint);
         return;
     }
-    batch_.addQuad(toPixels, {0, 0, content.width, content.height}, {}, tint, flipX);
-    batch_.submit(renderer_, uploaded);
+    // A mirrored copy needs no mirrored quad.
+    drawQuad(picture, toPixels, {0, 0, content.width, content.height}, {}, tint,
+             flipX && !textures_.software());
+}
+
+void SceneRenderer::drawQuad(const Picture& picture, const Affine& toPixels, const Rect& local,
+                             UvRect uv, SDL_Color tint, bool mirrorX) {
+    // Upright and untinted, SDL copies a picture fast; anything else is drawn straight into
+    // the software target when there is one (which never mirrors in the quad).
+    const bool upright = toPixels.b == 0 && toPixels.c == 0 && toPixels.a > 0 && toPixels.d < 0;
+    const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    if (drawsSoftly() && picture.pixels && !mirrorX && !(upright && plain)) {
+        SDL_RenderFlush(renderer_);
+        drawSoftQuad(softTarget_, picture.pixels, {toPixels, local, uv, tint, false});
+        return;
+    }
+    // A picture with nothing to let through is copied without blending.
+    const bool cover = picture.opaque && tint.a == 255;
+    if (cover) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    batch_.addQuad(toPixels, local, uv, tint, mirrorX);
+    batch_.submit(renderer_, picture.texture);
+    if (cover) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
 }
 
 // Concentric magenta, white and magenta squares at the node's origin, upright and unscaled so

@@ -12,6 +12,7 @@
 #include "renderer_textures.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -38,6 +39,9 @@ class SceneRenderer {
     // Clears the output and draws `scene` (may be null) with the design canvas `design`
     // stretched over the whole output on each axis.
     void draw(Scene* scene, Size design);
+    // The ARGB8888 surface a software renderer draws into: turned, tinted and added pictures
+    // are then drawn into it directly, much faster than SDL's software renderer draws them.
+    void setSoftwareTarget(SDL_Surface* surface) { softTarget_ = surface; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     const RendererTextures& textures() const { return textures_; }
@@ -50,7 +54,11 @@ class SceneRenderer {
     void drawSelf(Node* node, const Affine& toPixels);
     void drawPicture(const Texture* texture, const Affine& toPixels, Size content, bool flipX,
                      SDL_Color tint);
+    void drawQuad(const Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv,
+                  SDL_Color tint, bool mirrorX);
     void drawFallback(const Affine& toPixels, SDL_Color tint);
+    // Whether pictures can be drawn into the software target now (not inside a grid).
+    bool drawsSoftly() const { return softTarget_ && gridDepth_ == 0; }
     void drawLabel(Label& label, const Affine& toPixels);
     void drawProgress(ProgressTimer& timer, const Affine& toPixels);
     void drawParticles(ParticleSystem& particles, const Affine& toPixels);
@@ -66,6 +74,7 @@ class SceneRenderer {
     std::vector<SDL_Texture*> gridTargets_;  // one per nesting depth of grid nodes
     int gridTargetWidth_ = 0, gridTargetHeight_ = 0;
     size_t gridDepth_ = 0;
+    SDL_Surface* softTarget_ = nullptr;
 };
 
 }  // namespace eng::sdl

@@ -12,6 +12,7 @@
 #include "node_tint.h"
 #include "progress_shape.h"
 #include "scene_renderer.h"
+#include "soft_quad.h"
 
 namespace eng::sdl {
 
@@ -37,13 +38,13 @@ void SceneRenderer::drawProgress(ProgressTimer& timer, const Affine& toPixels) {
     const SDL_Color tint = sprite ? multiply(tintOf(timer), tintOf(*sprite)) : tintOf(timer);
     if (!sprite || !sprite->getTexture() || sprite->getTexture()->name.empty() || tint.a == 0)
         return;
-    SDL_Texture* texture = textures_.get(*sprite->getTexture());
-    if (!texture) {
+    const Picture picture = textures_.get(*sprite->getTexture(), sprite->isFlippedX());
+    if (!picture.texture) {
         drawFallback(toPixels, tint);
         return;
     }
     const Size size = timer.getContentSize();
-    const bool flip = sprite->isFlippedX();
+    const bool flip = sprite->isFlippedX() && !textures_.software();  // else a mirrored copy
     if (timer.getType() == ProgressTimer::Type::Bar) {
         const Rect r = barShape(timer.getMidpoint(), timer.getBarChangeRate(),
                                 timer.getPercentage(), timer.isReverseDirection());
@@ -51,29 +52,32 @@ void SceneRenderer::drawProgress(ProgressTimer& timer, const Affine& toPixels) {
         // A flipped picture shows column u at x = 1 - u.
         const UvRect uv = flip ? UvRect{1 - r.maxX(), 1 - r.maxY(), 1 - r.minX(), 1 - r.minY()}
                                : UvRect{r.minX(), 1 - r.maxY(), r.maxX(), 1 - r.minY()};
-        batch_.addQuad(toPixels,
-                       {r.minX() * size.width, r.minY() * size.height, r.size.width * size.width,
-                        r.size.height * size.height},
-                       uv, tint, flip);
-    } else {
-        const RadialShape fan =
-            radialShape(timer.getMidpoint(), timer.getPercentage(), timer.isReverseDirection());
-        auto corner = [&](Vec2 p) {
-            return GeometryBatch::Corner{toPixels.apply({p.x * size.width, p.y * size.height}),
-                                         flip ? 1 - p.x : p.x, 1 - p.y};
-        };
-        for (int i = 1; i + 1 < fan.count; ++i)
-            batch_.addTriangle(corner(fan.points[size_t(i)]), corner(fan.points[size_t(i + 1)]),
-                               corner(fan.points[0]), tint);
+        drawQuad(picture, toPixels,
+                 {r.minX() * size.width, r.minY() * size.height, r.size.width * size.width,
+                  r.size.height * size.height},
+                 uv, tint, flip);
+        return;
     }
-    batch_.submit(renderer_, texture);
+    const RadialShape fan =
+        radialShape(timer.getMidpoint(), timer.getPercentage(), timer.isReverseDirection());
+    auto corner = [&](Vec2 p) {
+        return GeometryBatch::Corner{toPixels.apply({p.x * size.width, p.y * size.height}),
+                                     flip ? 1 - p.x : p.x, 1 - p.y};
+    };
+    for (int i = 1; i + 1 < fan.count; ++i)
+        batch_.addTriangle(corner(fan.points[size_t(i)]), corner(fan.points[size_t(i + 1)]),
+                           corner(fan.points[0]), tint);
+    batch_.submit(renderer_, picture.texture);
 }
 
 void SceneRenderer::drawParticles(ParticleSystem& system, const Affine& toPixels) {
     const int count = system.getParticleCount();
     if (!system.isValid() || count == 0 || system.getOpacity() == 0) return;
-    const Texture* picture = system.getTexture();
-    SDL_Texture* texture = picture && !picture->name.empty() ? textures_.get(*picture) : nullptr;
+    const Texture* file = system.getTexture();
+    const Picture picture = file && !file->name.empty() ? textures_.get(*file) : Picture{};
+    const bool additive = system.config().blendDestination == kGlOne;
+    const bool soft = drawsSoftly() && picture.pixels;
+    if (soft) SDL_RenderFlush(renderer_);
 
     // Free particles stay where they were emitted in the world; relative ones move with the
     // emitter.
@@ -91,15 +95,19 @@ void SceneRenderer::drawParticles(ParticleSystem& system, const Affine& toPixels
         const Affine quad{c, -s, s, c, centre.x, centre.y};
         const SDL_Color colour{channel(p.color.r), channel(p.color.g), channel(p.color.b),
                                channel(p.color.a * opacity)};
-        batch_.addQuad(toPixels * quad, {-1, -1, 2, 2}, {}, colour);
+        if (soft)
+            drawSoftQuad(softTarget_, picture.pixels,
+                         {toPixels * quad, {-1, -1, 2, 2}, {}, colour, additive});
+        else
+            batch_.addQuad(toPixels * quad, {-1, -1, 2, 2}, {}, colour);
     }
-    const bool additive = system.config().blendDestination == kGlOne;
+    if (soft) return;
     const SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     // Blend modes are taken when a draw is queued, so the picture can be shared with sprites.
-    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, mode);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
-    batch_.submit(renderer_, texture);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    batch_.submit(renderer_, picture.texture);
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

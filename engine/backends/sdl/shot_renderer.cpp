@@ -38,6 +38,7 @@ bool ShotRenderer::prepare(int width, int height) {
         return false;
     }
     scene_ = std::make_unique<SceneRenderer>(renderer_, fonts_);
+    scene_->setSoftwareTarget(surface_);
     overlay_ = std::make_unique<AdOverlay>(renderer_, fonts_, captionFont_);
     return true;
 }

@@ -1,0 +1,53 @@
+#include "picture_surface.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::sdl {
+
+namespace {
+
+void mirror(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        std::reverse(row, row + s->w);
+    }
+}
+
+}  // namespace
+
+SDL_Surface* loadPicture(const std::string& path, float scale, bool mirrored) {
+    SDL_Surface* file = IMG_Load(path.c_str());
+    if (!file) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(file);
+    if (!argb) return nullptr;
+    if (scale < 1) {
+        const int w = std::max(1, int(std::lround(float(argb->w) * scale)));
+        const int h = std::max(1, int(std::lround(float(argb->h) * scale)));
+        SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (small && SDL_SoftStretchLinear(argb, nullptr, small, nullptr) == 0) {
+            SDL_FreeSurface(argb);
+            argb = small;
+        } else if (small) {
+            SDL_FreeSurface(small);
+        }
+    }
+    if (mirrored) mirror(argb);
+    return argb;
+}
+
+bool isOpaque(const SDL_Surface* argb) {
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
+}  // namespace eng::sdl
