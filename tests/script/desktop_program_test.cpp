@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -174,11 +175,18 @@ TEST_F(DesktopProgramTest, StrictAssetsNameTheMissingFileAndFail) {
     EXPECT_NE(errors.find("missing asset: nothing.png"), std::string::npos) << errors;
 }
 
-TEST_F(DesktopProgramTest, AShotThatCannotBeWrittenFailsTheRun) {
-    EXPECT_EQ(run({"--headless", "--script", script("shot /nonexistent/dir/x.png\nwait 0.1\n")}),
-              1);
-    EXPECT_NE(errors.find(":1: cannot write the shot /nonexistent/dir/x.png"), std::string::npos)
+TEST_F(DesktopProgramTest, ShotsAndDumpsMakeTheirFoldersOrFailTheRun) {
+    const std::string folder = files.path("made/here/");
+    EXPECT_EQ(run({"--headless", "--script",
+                   script("shot " + folder + "a.png\ndump " + folder + "b.json\n")}),
+              0)
         << errors;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "a.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "b.json"));
+
+    const std::string blocked = files.path("script.txt") + "/x.png";  // a file, not a folder
+    EXPECT_EQ(run({"--headless", "--script", script("wait 0.1\nshot " + blocked + "\n")}), 1);
+    EXPECT_NE(errors.find(":2: cannot write the shot " + blocked), std::string::npos) << errors;
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(ScenarioTest, OtherCommandsReachTheHost) {
     EXPECT_EQ(actions.shots, std::vector<std::string>{"a.png"});
     scenario.quit();
     EXPECT_TRUE(actions.quitted);
-    EXPECT_FALSE(scenario.dump("/nonexistent/dir/scene.json"));
+    EXPECT_FALSE(scenario.dump("/dev/null/scene.json"));  // no folder can be made there
 }
 
 }  // namespace

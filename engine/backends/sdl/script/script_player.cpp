@@ -1,6 +1,7 @@
 #include "script/script_player.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/scene_dump.h"
@@ -23,7 +24,15 @@ int framesOf(const Command& command) {
 
 namespace {
 
+// A dump or shot may name a folder that is not there yet.
+void makeFolderFor(const std::string& file) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+}
+
 bool writeDump(const std::string& file) {
+    makeFolderFor(file);
     std::ofstream out(file);
     out << dumpRunningScene().dump(2) << '\n';
     return bool(out);
@@ -90,6 +99,7 @@ void ScriptPlayer::begin(const Command& c) {
             if (!writeDump(c.file)) fail(c, "cannot write the dump " + c.file);
             break;
         case CommandKind::Shot:
+            makeFolderFor(c.file);
             if (!actions_.shot(c.file)) fail(c, "cannot write the shot " + c.file);
             break;
         case CommandKind::Quit:
