@@ -82,7 +82,7 @@ Picture RendererTextures::upload(const Texture& texture, bool mirrored) const {
 Picture RendererTextures::get(const Texture& texture, bool mirrored) {
     mirrored = mirrored && software_;  // a GPU mirrors in the geometry
     // The handle belongs to the cache entry; drawing fills it in on first use.
-    auto& handle = const_cast<Texture&>(texture).backendHandle;
+    auto& handle = texture.backendHandle;
     auto holder = std::static_pointer_cast<TextureUploads>(handle);
     if (!holder) {
         holder = std::make_shared<TextureUploads>();

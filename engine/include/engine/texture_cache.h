@@ -17,8 +17,9 @@ struct Texture {
     bool ok = false;  // false: unreadable; drawn as the engine's fallback
     int pixelWidth = 0;
     int pixelHeight = 0;
-    // A backend's uploaded copy, made on first draw and freed with the cache entry.
-    std::shared_ptr<void> backendHandle;
+    // A backend's uploaded copy, made on first draw and freed with the cache entry; textures
+    // are shared read-only, so only this cache slot may change after loading.
+    mutable std::shared_ptr<void> backendHandle;
 
     Size designSize() const { return {pixelWidth * 0.5f, pixelHeight * 0.5f}; }
 };
