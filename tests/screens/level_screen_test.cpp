@@ -132,7 +132,6 @@ struct Vignette {
     const char* node;
     int cycleFrames;  // at 60 frames a second
     int sampleFrame;  // a moment within the first cycle where it is on the move or fading
-    int jitter = 0;   // frames a later cycle may start late or early
 };
 
 TEST_F(LevelScreenTest, LoopingScenesKeepTheirCycleLengthsOverAMinute) {
@@ -142,10 +141,8 @@ TEST_F(LevelScreenTest, LoopingScenesKeepTheirCycleLengthsOverAMinute) {
         {"bedroomDust1", 228, 114},  // fading
         {"towel", 258, 75},          // 4.3 s
         {"kitchenDust", 258, 150},
-        // The garden scene repeats every 4.3 s too, by the scheduler: 4.3 in single precision
-        // is a little more than 258 frames, so a cycle may land one frame off.
-        {"gardenLitter1", 258, 75, 1},
-        {"brush", 288, 105},  // 4.8 s
+        {"gardenLitter1", 258, 75},  // 4.3 s too, repeated by the scheduler
+        {"brush", 288, 105},         // 4.8 s
         {"tubDust1", 288, 180},
         {"tubDust4", 288, 180},  // outside the canvas, and still fading and back
         {"iceCube", 300, 45},    // 5.0 s
@@ -172,13 +169,10 @@ TEST_F(LevelScreenTest, LoopingScenesKeepTheirCycleLengthsOverAMinute) {
         EXPECT_TRUE(first.position != rest.position || first.opacity != rest.opacity)
             << "nothing happens at the sample frame";
         for (int f = row.sampleFrame + row.cycleFrames; f <= minute; f += row.cycleFrames) {
-            bool same = false;
-            for (int d = -row.jitter; d <= row.jitter; ++d) {
-                const Sample& later = samples[i][size_t(f - 1 + d)];
-                same = same || (std::abs(later.position.x - first.position.x) < 1e-3f &&
-                                std::abs(later.position.y - first.position.y) < 1e-3f &&
-                                std::abs(later.opacity - first.opacity) <= 1);
-            }
+            const Sample& later = samples[i][size_t(f - 1)];
+            const bool same = std::abs(later.position.x - first.position.x) < 1e-3f &&
+                              std::abs(later.position.y - first.position.y) < 1e-3f &&
+                              std::abs(later.opacity - first.opacity) <= 1;
             EXPECT_TRUE(same) << "frame " << f;
         }
     }

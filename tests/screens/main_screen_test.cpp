@@ -38,18 +38,16 @@ struct SlideIn {
     const char* node;
     eng::Vec2 start, end;
     double endTime;
-    float tolerance;  // at the end time
 };
 
 TEST_F(MainScreenTest, DecorationsAndButtonsSlideInToTheirPlacesOnTime) {
     const SlideIn table[] = {
-        {"bottomObject", {1200, 176.400208f}, {861.746582f, 176.400208f}, 1.0, 0},
-        // Its bounce starts in the frame it lands in, and the engine steps the new action in
-        // that frame already: up to one frame of the bounce (2.04 points down) at the end time.
-        {"centreObject", {1200, 205.200272f}, {863.549438f, 205.200272f}, 1.0, 2.1f},
-        {"topObject", {1200, 176.400208f}, {861.746582f, 176.400208f}, 1.0, 0},
-        {"playButton", {532.732422f, -200}, {532.732422f, 126.000206f}, 2.0, 0},
-        {"moreButton", {-200, 87.600197f}, {92.844894f, 87.600197f}, 2.0, 0},
+        {"bottomObject", {1200, 176.400208f}, {861.746582f, 176.400208f}, 1.0},
+        // Its bounce is started in the frame it lands in and first moves it in the next one.
+        {"centreObject", {1200, 205.200272f}, {863.549438f, 205.200272f}, 1.0},
+        {"topObject", {1200, 176.400208f}, {861.746582f, 176.400208f}, 1.0},
+        {"playButton", {532.732422f, -200}, {532.732422f, 126.000206f}, 2.0},
+        {"moreButton", {-200, 87.600197f}, {92.844894f, 87.600197f}, 2.0},
     };
     // Each waits its delay where it was placed, then moves for 0.5 s and lands on its mark.
     for (const double t : {1.0 / 60, 0.5 - 1.0 / 60, 1.0, 1.5 - 1.0 / 60, 2.0}) {
@@ -61,8 +59,7 @@ TEST_F(MainScreenTest, DecorationsAndButtonsSlideInToTheirPlacesOnTime) {
                 EXPECT_EQ(at, row.start);
             }
             if (t == row.endTime) {
-                EXPECT_NEAR(at.x, row.end.x, row.tolerance * 0.05f);
-                EXPECT_NEAR(at.y, row.end.y, row.tolerance);
+                EXPECT_EQ(at, row.end);
             }
         }
     }
