@@ -11,33 +11,27 @@ BathRoom_Cleaning_View* BathRoom_Cleaning_View::create() {
     return createScreen<BathRoom_Cleaning_View>();
 }
 
-BathRoom_Cleaning_View::BathRoom_Cleaning_View() {
-    exposeField("touchLock", touchLock);
+BathRoom_Cleaning_View::BathRoom_Cleaning_View() : Room(RoomId::Bathroom) {
     exposeArray("itemState", itemState, kItemCount);
-    exposeField("mopState", mopState);
-    exposeField("towelState", towelState);
+    exposeField("mopState", mop.state);
+    exposeField("towelState", towel.state);
     exposeArray("mirrorPieceState", mirrorPieceState, kMirrorPieceCount);
     exposeArray("pipePieceState", pipePieceState, kPipePieceCount);
     exposeField("tapCount", tapCount);
-    exposeField("sprayState", sprayState);
+    exposeField("sprayState", spray.state);
     exposeField("germsKilled", germsKilled);
-    exposeField("brushState", brushState);
+    exposeField("brushState", brush.state);
     exposeField("tubDustCleaned", tubDustCleaned);
-    // The ids are the audio engine's unsigned values; the dump reads them through their signed
-    // counterpart, which may alias them.
-    exposeField("mopSoundId", reinterpret_cast<const int&>(mopSoundId));
-    exposeField("towelSoundId", reinterpret_cast<const int&>(towelSoundId));
-    exposeField("brushSoundId", reinterpret_cast<const int&>(brushSoundId));
-    exposeField("spraySoundId", reinterpret_cast<const int&>(spraySoundId));
+    exposeSoundId("mopSoundId", mop.soundId);
+    exposeSoundId("towelSoundId", towel.soundId);
+    exposeSoundId("brushSoundId", brush.soundId);
+    exposeSoundId("spraySoundId", spray.soundId);
 }
 
 BathRoom_Cleaning_View::~BathRoom_Cleaning_View() = default;
 
 bool BathRoom_Cleaning_View::init() {
-    if (!Layer::init()) return false;
-    layout = beginRoomSetUp(this);
-    background = addSprite(this, "bathroom_bg.png", layout.centre(), s(), "background");
-    header.build(this, layout, RoomId::Bathroom);
+    if (!beginRoom({{"bathroom_bg.png"}})) return false;
     buildNodes(bathroomRoomRows(), this, layout, nodes);
     constexpr eng::Color4F kBlue{0, 0, 1, 1};
     nodes.tapStream->setStartColor(kBlue);
@@ -45,15 +39,11 @@ bool BathRoom_Cleaning_View::init() {
     for (int i = 1; i <= kMirrorPieceCount; ++i)
         mirrorPieceHome[i] = nodes.mirrorThumb[i]->getPosition();
     for (int i = 1; i <= kPipePieceCount; ++i) pipePieceHome[i] = nodes.pipeThumb[i]->getPosition();
-    listenToRoomInput(this);
-    return true;
+    return finishRoom();
 }
 
 // Each check acts on its own; one that sets the touch lock does not stop the ones after it.
-bool BathRoom_Cleaning_View::onTouchBegan(const eng::Touch& touch) {
-    const eng::Vec2 p = touchPoint(this, touch);
-    header.touchBegan(p);
-    if (touchLock != 0) return true;
+void BathRoom_Cleaning_View::touchBegan(eng::Vec2 p) {
     pickUpSpray(p);
     tapTub(p);
     if (tubOpen()) {
@@ -67,11 +57,9 @@ bool BathRoom_Cleaning_View::onTouchBegan(const eng::Touch& touch) {
     pickUpTowel(p);
     pickUpMop(p);
     pickUpItems(p);
-    return true;
 }
 
-void BathRoom_Cleaning_View::onTouchMoved(const eng::Touch& touch) {
-    const eng::Vec2 p = touchPoint(this, touch);
+void BathRoom_Cleaning_View::touchMoved(eng::Vec2 p) {
     dragSpray(p);
     dragBrush(p);
     dragPipePieces(p);
@@ -81,7 +69,7 @@ void BathRoom_Cleaning_View::onTouchMoved(const eng::Touch& touch) {
     dragItems(p);
 }
 
-void BathRoom_Cleaning_View::onTouchEnded(const eng::Touch& /*touch*/) {
+void BathRoom_Cleaning_View::touchEnded(eng::Vec2 /*p*/) {
     releaseSpray();
     releaseBrush();
     releasePieces(pipePuzzle());
@@ -89,30 +77,6 @@ void BathRoom_Cleaning_View::onTouchEnded(const eng::Touch& /*touch*/) {
     releaseTowel();
     releaseMop();
     releaseItems();
-}
-
-void BathRoom_Cleaning_View::onKeyReleased(eng::KeyCode /*key*/) {
-    roomKeyReleased(this);
-}
-
-eng::ParticleSystem* BathRoom_Cleaning_View::burst(const char* file, eng::Vec2 where) {
-    return addParticles(this, file, where, s(), file);
-}
-
-void BathRoom_Cleaning_View::Tool_Come_Sound(float /*elapsed*/) {
-    playEffectOnce(kToolComeSound);
-}
-
-void BathRoom_Cleaning_View::Appreciation_Sound(float /*elapsed*/) {
-    playCompliment();
-}
-
-void BathRoom_Cleaning_View::Touch_Method(float /*elapsed*/) {
-    touchLock = 0;
-}
-
-void BathRoom_Cleaning_View::View_Cmplt_Method(float /*elapsed*/) {
-    completionParticles = completeRoom(header);
 }
 
 void BathRoom_Cleaning_View::Popup_Close_Sound(float /*elapsed*/) {

@@ -4,15 +4,17 @@
 
 namespace {
 
-#define F BATHROOM_FIELD
-#define E BATHROOM_ENTRY
+using BathroomRow = NodeRow<BathroomNodes>;
+
+#define F(field) ROOM_NODE(BathroomNodes, field)
+#define E(field, i) ROOM_NODE_ENTRY(BathroomNodes, field, i)
 
 constexpr eng::Vec2 kCentre = kCanvasCentre;
 constexpr eng::Vec2 kThumbPanelAt{512, 62.400146f};
 constexpr eng::Vec2 kArrayParked{2000, 20000};
 
 // clang-format off
-constexpr NodeRow kMirrorPopupRows[] = {
+constexpr BathroomRow kMirrorPopupRows[] = {
     {F(mirrorDimmer), .make = Make::Sprite, .file = "black_page.png", .at = kCentre},                  // M1
     {F(mirrorFrame), .make = Make::Sprite, .file = "mirror_pppoup.png", .at = kCentre},                // M2
     {F(mirrorPanel), .make = Make::Sprite, .file = "mirror_thumb_panel.png", .at = kThumbPanelAt},     // M3
@@ -33,7 +35,7 @@ constexpr NodeRow kMirrorPopupRows[] = {
 };
 static_assert(std::size(kMirrorPopupRows) == 15, "M1 to M7");
 
-constexpr NodeRow kPipePopupRows[] = {
+constexpr BathroomRow kPipePopupRows[] = {
     {F(pipeDimmer), .make = Make::Sprite, .file = "black_page.png", .at = kCentre},                    // P1
     {F(pipeFrame), .make = Make::Sprite, .file = "pipe_popup.png", .at = kCentre},                     // P2
     {F(pipeOutline), .make = Make::Sprite, .file = "pipe_black.png", .at = {518.309875f, 387.600342f}}, // P3
@@ -52,7 +54,7 @@ constexpr NodeRow kPipePopupRows[] = {
 };
 static_assert(std::size(kPipePopupRows) == 13, "P1 to P7");
 
-constexpr NodeRow kTubPopupRows[] = {
+constexpr BathroomRow kTubPopupRows[] = {
     {F(tubBack), .make = Make::Sprite, .file = "tub_popup.png", .at = kCentre},                        // T1
     {F(drain), .make = Make::Sprite, .file = "buch.png", .at = {719.323975f, 408.000336f}},            // T2
     {F(brushPanel), .make = Make::Sprite, .file = "brush_panel.png", .at = kBrushPanelWaiting, .visible = false}, // T3
@@ -92,7 +94,7 @@ constexpr NodeRow kTubPopupRows[] = {
 };
 static_assert(std::size(kTubPopupRows) == 30, "T1 to T17, the grid and its water as two rows");
 
-constexpr NodeRow kRoomRows[] = {
+constexpr BathroomRow kRoomRows[] = {
     {F(mirror), .make = Make::Sprite, .file = "mirror_bg.png", .at = {352.450684f, 544.800415f}},         // 5
     {F(mirrorCrack), .make = Make::Sprite, .file = "mirror_crack.png", .at = {353.352051f, 541.200378f}}, // 6: the mirror's tap target
     // 7: the items' places, shown while an item is held
@@ -150,6 +152,6 @@ static_assert(std::size(kRoomRows) == 42, "rows 5 to 27, an array one row per en
 
 }  // namespace
 
-NodeTable bathroomRoomRows() {
+NodeTable<BathroomNodes> bathroomRoomRows() {
     return kRoomRows;
 }

@@ -3,11 +3,12 @@
 // The node tables themselves are in bathroom_layout.cpp.
 
 #include "engine/geometry.h"
-#include "rooms/bathroom_node_rows.h"
+#include "rooms/bathroom_nodes.h"
+#include "rooms/kit/node_table.h"
 
 // Every node the room makes after its background and header buttons, in the order it makes
 // them; each pop-up's own table follows the pop-up.
-NodeTable bathroomRoomRows();
+NodeTable<BathroomNodes> bathroomRoomRows();
 
 inline constexpr int kItemCount = 4;
 inline constexpr int kPuddleCount = 4;
@@ -17,11 +18,8 @@ inline constexpr int kGermCount = 3;
 inline constexpr int kTubDustCount = 5;
 
 inline constexpr eng::Vec2 kCanvasCentre{512, 384};
-// Points, outside the canvas: where finished hints and the idle spray mist go.
-inline constexpr eng::Vec2 kHintParked{2000, 2000};
+// Points, outside the canvas: where the idle spray mist goes.
 inline constexpr eng::Vec2 kMistParked{20000, 2000};
-// Tools that leave slide off the left edge to this x (times ratioX).
-inline constexpr float kOffLeftX = -200;
 
 // Loose items: where they lie, and where one let go short flies back to (item 4 lands a hair
 // away from where it started).

@@ -2,21 +2,28 @@
 // towel over the tub stain.
 
 #include "engine/audio.h"
-#include "rooms/bathroom_actions.h"
 #include "rooms/bathroom_cleaning_view.h"
-#include "rooms/bathroom_hit_test.h"
 #include "rooms/bathroom_layout.h"
 #include "rooms/bathroom_sounds.h"
 #include "rooms/room_kit.h"
 
 namespace {
 
-// A placed item is marked by this opacity.
-constexpr int kPlacedOpacity = 252;
-// Dirt below this opacity is finished by the next contact.
-constexpr int kDirtLeft = 20;
-// How much one contact wipes off a puddle, and how many passes the towel makes per move.
-constexpr int kPuddleStep = 2;
+// An item in its place, the item past the last, the mop's and the towel's states once their task is
+// done.
+constexpr int kItemPlaced = 2;
+constexpr int kLastItemDone = 3;
+constexpr int kMopDone = 3;
+constexpr int kTowelDone = 2;
+
+// The mop sounds on every contact and hides a puddle's hint as soon as it touches it; the towel
+// only while it still wipes; the towel's finish stops every effect itself.
+constexpr RubRule kMopRub{.step = 2};
+constexpr RubRule kTowelRub{.step = 1,
+                            .resumeLoop = OnContact::WhileWiping,
+                            .hideHint = OnContact::WhileWiping,
+                            .pauseAtFinish = false};
+// The towel rubs the stain this many times per move.
 constexpr int kTowelPasses = 4;
 
 }  // namespace
@@ -24,7 +31,8 @@ constexpr int kTowelPasses = 4;
 // Only the item whose hint shows can be taken, so the items go in the order 1 to 4.
 void BathRoom_Cleaning_View::pickUpItems(eng::Vec2 p) {
     for (int i = 1; i <= kItemCount; ++i) {
-        if (itemState[i] != 0 || !inside(nodes.item[i], p) || !nodes.itemPointer[i]->isVisible())
+        if (itemState[i] != kToolAtRest || !inside(nodes.item[i], p) ||
+            !nodes.itemPointer[i]->isVisible())
             continue;
         playEffectOnce(kPickUpSound);
         nodes.itemShadow[i]->setVisible(true);
@@ -35,23 +43,23 @@ void BathRoom_Cleaning_View::pickUpItems(eng::Vec2 p) {
 
 void BathRoom_Cleaning_View::dragItems(eng::Vec2 p) {
     for (int i = 1; i <= kItemCount; ++i) {
-        if (itemState[i] != 1) continue;
+        if (itemState[i] != kToolInHand) continue;
         nodes.item[i]->setPosition(p);
-        if (touches(nodes.item[i], nodes.itemShadow[i])) placeItem(i);
+        if (meets(nodes.item[i], nodes.itemShadow[i])) placeItem(i);
     }
 }
 
 void BathRoom_Cleaning_View::placeItem(int i) {
     eng::Sprite* item = nodes.item[i];
     const eng::Vec2 place = nodes.itemShadow[i]->getPosition();
-    item->setOpacity(kPlacedOpacity);
+    markPlaced(item);
     playEffectOnce(randomSound(kItemPlacedSounds));
     nodes.shadowPointer[i]->setVisible(false);
-    itemState[i] = 2;
+    itemState[i] = kItemPlaced;
     burst(kPlacedParticles, place);
-    if (itemState[kItemCount] == 2) {
+    if (itemState[kItemCount] == kItemPlaced) {
         // The last item calls the mop in.
-        itemState[kItemCount] = 3;
+        itemState[kItemCount] = kLastItemDone;
         nodes.mop->runAction(after(0.5f, easedMove(1, at(kMopHome))));
         SCHEDULE_ONCE(Tool_Come_Sound, 1.0f);
     }
@@ -65,7 +73,7 @@ void BathRoom_Cleaning_View::placeItem(int i) {
 
 void BathRoom_Cleaning_View::releaseItems() {
     for (int i = 1; i <= kItemCount; ++i) {
-        if (itemState[i] != 1) continue;
+        if (itemState[i] != kToolInHand) continue;
         returnTool(itemState[i], nodes.item[i], at(kItemHome[i]));
         nodes.itemPointer[i]->runAction(showAfter(kToolReturnSeconds));
         nodes.shadowPointer[i]->setVisible(false);
@@ -75,10 +83,10 @@ void BathRoom_Cleaning_View::releaseItems() {
 }
 
 void BathRoom_Cleaning_View::pickUpMop(eng::Vec2 p) {
-    if (mopState != 0 || !inside(nodes.mop, p)) return;
+    if (!mop.takes(nodes.mop, p)) return;
     playEffectOnce(kButtonTouchSound);
-    startToolSound(mopSoundId, kMopSound, true);
-    pickUpTool(mopState, touchLock, nullptr);
+    mop.startLoop(kMopSound, Loop::Paused);
+    mop.pickUp(touchLock);
     // The pulse stops for good; only the width is set back, the height stays as it was left.
     nodes.mop->stopAllActions();
     nodes.mop->setScaleX(s());
@@ -86,47 +94,38 @@ void BathRoom_Cleaning_View::pickUpMop(eng::Vec2 p) {
 }
 
 void BathRoom_Cleaning_View::dragMop(eng::Vec2 p) {
-    if (mopState != 1) return;
-    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    if (!mop.held()) return;
     nodes.mop->setPosition(p);
     nodes.mopHit->setPosition(
         {p.x + kMopHitRight * layout.ratioX, p.y + (layout.winSize.height / -768) * kMopHitBelow});
     for (int i = 1; i <= kPuddleCount; ++i) {
-        eng::Sprite* puddle = nodes.waterDust[i];
-        if (!touches(nodes.mopHit, puddle)) continue;
-        nodes.waterDustPointer[i]->setVisible(false);
-        audio.resumeEffect(mopSoundId);
-        if (puddle->getOpacity() >= kDirtLeft) {
-            puddle->setOpacity(puddle->getOpacity() - kPuddleStep);
-        } else if (puddle->getRotation() == 0) {
-            audio.pauseEffect(mopSoundId);
-            playEffectOnce(kDirtGoneSound);
-            puddle->setRotation(1);
-            nodes.waterDustPointer[i]->stopAllActions();
-            nodes.waterDustPointer[i]->setPosition(kHintParked);
-            puddle->setOpacity(0);
-            burst(kCleanParticles, puddle->getPosition());
-            SCHEDULE_ONCE(Appreciation_Sound, 0.2f);
-        }
+        const DirtPatch puddle{nodes.waterDust[i], nodes.waterDustPointer[i]};
+        if (rub(puddle, nodes.mopHit, kMopRub, mop.soundId) != Rubbed::Finished) continue;
+        playEffectOnce(kDirtGoneSound);
+        burst(kCleanParticles, puddle.dirt->getPosition());
+        SCHEDULE_ONCE(Appreciation_Sound, 0.2f);
     }
     for (int i = 1; i <= kPuddleCount; ++i)
         if (nodes.waterDust[i]->getOpacity() != 0) return;
-    audio.stopAllEffects();
-    mopState = 3;
+    finishMop();
+}
+
+void BathRoom_Cleaning_View::finishMop() {
+    eng::AudioEngine::instance().stopAllEffects();
+    mop.finish(kMopDone);
     for (int i = 1; i <= kPuddleCount; ++i)
         nodes.waterDustPointer[i]->runAction(eng::Hide::create());
-    nodes.mop->runAction(
-        after(0.5f, easedMove(0.5f, {kOffLeftX * layout.ratioX, nodes.mop->getPositionY()})));
+    nodes.mop->runAction(leaveLeft(nodes.mop, layout));
     nodes.towel->runAction(after(1, easedMove(1, at(kTowelHome))));
     SCHEDULE_ONCE(Touch_Method, 2.0f);
     SCHEDULE_ONCE(Tool_Come_Sound, 1.5f);
 }
 
 void BathRoom_Cleaning_View::releaseMop() {
-    if (mopState != 1) return;
+    if (!mop.held()) return;
     // Every effect, not only the mop's own loop.
     eng::AudioEngine::instance().stopAllEffects();
-    returnTool(mopState, nodes.mop, at(kMopHome));
+    mop.goHome(nodes.mop, at(kMopHome));
     for (int i = 1; i <= kPuddleCount; ++i)
         nodes.waterDustPointer[i]->runAction(eng::Hide::create());
     SCHEDULE_ONCE(Touch_Method, kToolReturnSeconds);
@@ -134,43 +133,27 @@ void BathRoom_Cleaning_View::releaseMop() {
 
 // The towel keeps pulsing while held, and its hint shows the stain.
 void BathRoom_Cleaning_View::pickUpTowel(eng::Vec2 p) {
-    if (towelState != 0 || !inside(nodes.towel, p)) return;
+    if (!towel.takes(nodes.towel, p)) return;
     playEffectOnce(kButtonTouchSound);
-    startToolSound(towelSoundId, kTowelSound, true);
-    pickUpTool(towelState, touchLock, nullptr);
+    towel.startLoop(kTowelSound, Loop::Paused);
+    towel.pickUp(touchLock);
     nodes.towelPointer->setVisible(true);
 }
 
 void BathRoom_Cleaning_View::dragTowel(eng::Vec2 p) {
-    if (towelState != 1) return;
+    if (!towel.held()) return;
     nodes.towel->setPosition(p);
-    eng::Sprite* stain = nodes.tubStain;
-    for (int pass = 0; pass < kTowelPasses && towelState == 1; ++pass) {
-        if (!touches(nodes.towel, stain)) continue;
-        if (stain->getOpacity() >= kDirtLeft) {
-            nodes.towelPointer->setVisible(false);
-            eng::AudioEngine::instance().resumeEffect(towelSoundId);
-            stain->setOpacity(stain->getOpacity() - 1);
-        } else {
-            finishTowel();
-        }
-    }
+    const DirtPatch stain{nodes.tubStain, nodes.towelPointer};
+    for (int pass = 0; pass < kTowelPasses && towel.held(); ++pass)
+        if (rub(stain, nodes.towel, kTowelRub, towel.soundId) == Rubbed::Finished) finishTowel();
 }
 
 void BathRoom_Cleaning_View::finishTowel() {
-    eng::Sprite* stain = nodes.tubStain;
     eng::AudioEngine::instance().stopAllEffects();
     playEffectOnce(kDirtGoneSound);
-    towelState = 2;
-    nodes.towelPointer->stopAllActions();
-    nodes.towelPointer->setPosition(kHintParked);
-    stain->setOpacity(0);
-    if (stain->getRotation() == 0) {
-        stain->setRotation(1);
-        burst(kPlacedParticles, stain->getPosition());
-    }
-    nodes.towel->runAction(
-        after(0.5f, easedMove(0.5f, {kOffLeftX * layout.ratioX, nodes.towel->getPositionY()})));
+    towel.finish(kTowelDone);
+    burst(kPlacedParticles, nodes.tubStain->getPosition());
+    nodes.towel->runAction(leaveLeft(nodes.towel, layout));
     // The mirror is on offer next.
     nodes.mirrorPointer->runAction(showAfter(1));
     SCHEDULE_ONCE(Appreciation_Sound, 0.2f);
@@ -178,9 +161,9 @@ void BathRoom_Cleaning_View::finishTowel() {
 }
 
 void BathRoom_Cleaning_View::releaseTowel() {
-    if (towelState != 1) return;
+    if (!towel.held()) return;
     eng::AudioEngine::instance().stopAllEffects();
-    returnTool(towelState, nodes.towel, at(kTowelHome));
+    towel.goHome(nodes.towel, at(kTowelHome));
     nodes.towelPointer->runAction(eng::Hide::create());
     SCHEDULE_ONCE(Touch_Method, kToolReturnSeconds);
 }

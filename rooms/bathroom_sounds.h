@@ -5,12 +5,8 @@
 #include <cstddef>
 #include <iterator>
 
-#include "engine/random.h"
+#include "rooms/room_sounds.h"
 
-inline constexpr const char* kPickUpSound = "pick_up_general_item.mp3";
-inline constexpr const char* kDirtGoneSound = "Change_Sound.mp3";
-inline constexpr const char* kPopupOnSound = "popup_on.mp3";
-inline constexpr const char* kPiecePlacedSound = "bubble_pop.mp3";
 inline constexpr const char* kMendedSound = "fix_success.mp3";
 inline constexpr const char* kMopSound = "rubbing_soap.mp3";
 inline constexpr const char* kTowelSound = "towel.mp3";
@@ -24,12 +20,3 @@ inline constexpr const char* kItemPlacedSounds[] = {"sound_exp_1.mp3", "sound_ex
                                                     "sound_exp_5.mp3", "sound_exp_6.mp3"};
 inline constexpr const char* kGermKilledSounds[] = {"kill_1.mp3", "kill_2.mp3", "kill_3.mp3",
                                                     "kill_4.mp3"};
-
-template <std::size_t n>
-const char* randomSound(const char* const (&sounds)[n]) {
-    return sounds[eng::random() % n];
-}
-
-inline constexpr const char* kCleanParticles = "cleanParticles.plist";
-inline constexpr const char* kPlacedParticles = "puzzleExplosion.plist";
-inline constexpr const char* kPopupDoneParticles = "progressDoneParticles.plist";

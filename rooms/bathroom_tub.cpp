@@ -2,20 +2,23 @@
 // and a second tap fills the tub again, which ends the room.
 
 #include "engine/audio.h"
-#include "rooms/bathroom_actions.h"
 #include "rooms/bathroom_cleaning_view.h"
-#include "rooms/bathroom_hit_test.h"
 #include "rooms/bathroom_layout.h"
 #include "rooms/bathroom_sounds.h"
 #include "rooms/room_kit.h"
 
 namespace {
 
-// A living germ; a sprayed one is marked 254 while it hops and shrinks away.
-constexpr int kGermAlive = 255;
-constexpr int kGermDying = 254;
-constexpr int kDirtLeft = 20;
-constexpr int kTubDustStep = 3;
+// The spray's, the brush's finished states.
+constexpr int kSprayDone = 3;
+constexpr int kBrushDone = 2;
+
+// A spot keeps the opacity it had when it finished; the brush sounds only while it wipes, and
+// a spot's hint stays until the spot is done.
+constexpr RubRule kBrushRub{.step = 3,
+                            .resumeLoop = OnContact::WhileWiping,
+                            .hideHint = OnContact::AtFinish,
+                            .clearAtFinish = false};
 
 // For ever: from the tools' corner to `target`, hidden back, a pause, shown again.
 eng::ActionPtr toolHint(eng::Vec2 rest, eng::Vec2 target) {
@@ -27,13 +30,6 @@ eng::ActionPtr toolHint(eng::Vec2 rest, eng::Vec2 target) {
 
 void setAllVisible(eng::Sprite* const* nodes, int count, bool visible) {
     for (int i = 1; i <= count; ++i) nodes[i]->setVisible(visible);
-}
-
-// A finished hint stops, hides and leaves the canvas.
-void parkHint(eng::Node* hint) {
-    hint->stopAllActions();
-    hint->setVisible(false);
-    hint->setPosition(kHintParked);
 }
 
 }  // namespace
@@ -107,20 +103,21 @@ void BathRoom_Cleaning_View::Water_Scale_Zero_Particle(float /*elapsed*/) {
 // The hints show the way only while their tool is at rest: a tool taken before its hint was due
 // must not have it running on under the child's finger.
 void BathRoom_Cleaning_View::Spray_Pointer_Move_Method(float /*elapsed*/) {
-    if (sprayState != 0) return;
+    if (spray.state != kToolAtRest) return;
     nodes.toolPointer->runAction(toolHint(at(kToolPointerRest), nodes.germ[1]->getPosition()));
 }
 
 void BathRoom_Cleaning_View::Green_Dust_Pointer_Move_Method(float /*elapsed*/) {
-    if (brushState != 0) return;
+    if (brush.state != kToolAtRest) return;
     nodes.toolPointer->runAction(toolHint(at(kToolPointerRest), at(kDirtHintTo)));
 }
 
-// The spray sounds all the time it is held, and takes no touch lock.
+// The spray sounds all the time it is held, and takes no touch lock. A sprayed germ is marked
+// as touched while it hops and shrinks away.
 void BathRoom_Cleaning_View::pickUpSpray(eng::Vec2 p) {
-    if (sprayState != 0 || !inside(nodes.spray, p)) return;
-    startToolSound(spraySoundId, kSpraySound, false);
-    sprayState = 1;
+    if (!spray.takes(nodes.spray, p)) return;
+    spray.startLoop(kSpraySound, Loop::Playing);
+    spray.pickUpUnlocked();
     setAllVisible(nodes.germPointer, kGermCount, true);
     nodes.toolPointer->stopAllActions();
     nodes.toolPointer->setPosition(at(kToolPointerRest));
@@ -128,15 +125,14 @@ void BathRoom_Cleaning_View::pickUpSpray(eng::Vec2 p) {
 }
 
 void BathRoom_Cleaning_View::dragSpray(eng::Vec2 p) {
-    if (sprayState != 1) return;
+    if (!spray.held()) return;
     nodes.spray->setPosition(p);
     nodes.sprayMist->setPosition(
         {p.x + kSprayMistOffset.x * layout.ratioX, p.y + kSprayMistOffset.y * layout.ratioY});
     nodes.sprayHit->setPosition(
         {p.x + kSprayHitOffset.x * layout.ratioX, p.y + kSprayHitOffset.y * layout.ratioY});
     for (int i = 1; i <= kGermCount; ++i)
-        if (touches(nodes.sprayHit, nodes.germ[i]) && nodes.germ[i]->getOpacity() == kGermAlive)
-            killGerm(i);
+        if (meets(nodes.sprayHit, nodes.germ[i]) && isUntouched(nodes.germ[i])) killGerm(i);
     if (germsKilled == kGermCount) finishSpray();
 }
 
@@ -145,15 +141,15 @@ void BathRoom_Cleaning_View::killGerm(int i) {
     playEffectOnce(randomSound(kGermKilledSounds));
     ++germsKilled;
     germ->stopAllActions();
-    germ->setOpacity(kGermDying);
+    markTouched(germ);
     germ->runAction(eng::Sequence::create(eng::JumpTo::create(0.5f, germ->getPosition(), 100, 2),
                                           eng::ScaleTo::create(0.5f, 0)));
     parkHint(nodes.germPointer[i]);
 }
 
 void BathRoom_Cleaning_View::finishSpray() {
-    stopToolSound(spraySoundId);
-    sprayState = 3;
+    spray.stopLoop();
+    spray.finish(kSprayDone);
     germsKilled = kGermCount + 1;
     nodes.sprayMist->setPosition(kMistParked);
     setAllVisible(nodes.germPointer, kGermCount, false);
@@ -167,11 +163,10 @@ void BathRoom_Cleaning_View::finishSpray() {
 }
 
 void BathRoom_Cleaning_View::releaseSpray() {
-    if (sprayState != 1) return;
-    stopToolSound(spraySoundId);
-    sprayState = 0;
+    if (!spray.held()) return;
+    spray.stopLoop();
+    spray.goHome(nodes.spray, at(kSprayHome), ReturnSound::None);
     setAllVisible(nodes.germPointer, kGermCount, false);
-    nodes.spray->runAction(easedMove(kToolReturnSeconds, at(kSprayHome)));
     nodes.sprayMist->setPosition(kMistParked);
     SCHEDULE_ONCE(Touch_Method, kToolReturnSeconds);
 }
@@ -179,10 +174,10 @@ void BathRoom_Cleaning_View::releaseSpray() {
 // The brush's loop goes through the one start that stops what its field still holds: a brush
 // taken again after a release would otherwise leave the paused loop behind for good.
 void BathRoom_Cleaning_View::pickUpBrush(eng::Vec2 p) {
-    if (brushState != 0 || !inside(nodes.brush, p)) return;
+    if (!brush.takes(nodes.brush, p)) return;
     playEffectOnce(kButtonTouchSound);
-    startToolSound(brushSoundId, kBrushSound, true);
-    brushState = 1;
+    brush.startLoop(kBrushSound, Loop::Paused);
+    brush.pickUpUnlocked();
     nodes.toolPointer->stopAllActions();
     nodes.toolPointer->setPosition(at(kToolPointerRest));
     nodes.toolPointer->setVisible(false);
@@ -190,24 +185,14 @@ void BathRoom_Cleaning_View::pickUpBrush(eng::Vec2 p) {
 }
 
 void BathRoom_Cleaning_View::dragBrush(eng::Vec2 p) {
-    if (brushState != 1) return;
-    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    if (!brush.held()) return;
     nodes.brush->setPosition(p);
     for (int i = 1; i <= kTubDustCount; ++i) {
-        eng::Sprite* spot = nodes.tubDust[i];
-        if (!touches(nodes.brush, spot)) continue;
-        if (spot->getOpacity() >= kDirtLeft) {
-            audio.resumeEffect(brushSoundId);
-            spot->setOpacity(spot->getOpacity() - kTubDustStep);
-        } else if (spot->getRotation() == 0) {
-            // Counted once; it keeps its last opacity.
-            ++tubDustCleaned;
-            audio.pauseEffect(brushSoundId);
-            spot->setRotation(1);
-            parkHint(nodes.tubDustPointer[i]);
-            burst(kCleanParticles, spot->getPosition());
-            SCHEDULE_ONCE(Appreciation_Sound, 0.1f);
-        }
+        const DirtPatch spot{nodes.tubDust[i], nodes.tubDustPointer[i]};
+        if (rub(spot, nodes.brush, kBrushRub, brush.soundId) != Rubbed::Finished) continue;
+        ++tubDustCleaned;
+        burst(kCleanParticles, spot.dirt->getPosition());
+        SCHEDULE_ONCE(Appreciation_Sound, 0.1f);
     }
     if (tubDustCleaned == kTubDustCount) finishBrush();
 }
@@ -215,13 +200,12 @@ void BathRoom_Cleaning_View::dragBrush(eng::Vec2 p) {
 void BathRoom_Cleaning_View::finishBrush() {
     eng::AudioEngine::instance().stopAllEffects();
     tubDustCleaned = kTubDustCount + 1;
-    brushState = 2;
+    brush.finish(kBrushDone);
     setAllVisible(nodes.tubDustPointer, kTubDustCount, false);
     nodes.brush->runAction(
         eng::Sequence::create(eng::DelayTime::create(0.5f), easedMove(0.5f, at(kBrushHome)),
                               eng::DelayTime::create(0.5f), easedMove(0.5f, at(kBrushAway))));
-    nodes.brushPanel->runAction(after(
-        1.5f, easedMove(0.5f, {kOffLeftX * layout.ratioX, nodes.brushPanel->getPositionY()})));
+    nodes.brushPanel->runAction(leaveLeft(nodes.brushPanel, layout, 1.5f));
     // The tap is on offer again, for the refill.
     nodes.tapPointer->runAction(showAfter(2));
     SCHEDULE_ONCE(Tool_Come_Sound, 1.5f);
@@ -229,10 +213,9 @@ void BathRoom_Cleaning_View::finishBrush() {
 }
 
 void BathRoom_Cleaning_View::releaseBrush() {
-    if (brushState != 1) return;
-    eng::AudioEngine::instance().pauseEffect(brushSoundId);
-    brushState = 0;
+    if (!brush.held()) return;
+    brush.pauseLoop();
+    brush.goHome(nodes.brush, at(kBrushHome), ReturnSound::None);
     setAllVisible(nodes.tubDustPointer, kTubDustCount, false);
-    nodes.brush->runAction(easedMove(kToolReturnSeconds, at(kBrushHome)));
     SCHEDULE_ONCE(Touch_Method, kToolReturnSeconds);
 }

@@ -44,3 +44,9 @@ void bobAt(eng::Node* pointer, eng::Vec2 place, Bob direction, float distance) {
     pointer->setPosition(place);
     startBob(pointer, direction, distance);
 }
+
+void parkHint(eng::Node* hint, ParkHidden hidden) {
+    hint->stopAllActions();
+    if (hidden == ParkHidden::Yes) hint->setVisible(false);
+    hint->setPosition(kHintParked);
+}

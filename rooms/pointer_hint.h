@@ -23,3 +23,11 @@ void startBob(eng::Node* pointer, Bob direction, float distance = 20);
 
 // Moves the pointer to `place` and bobs it there instead.
 void bobAt(eng::Node* pointer, eng::Vec2 place, Bob direction, float distance = 20);
+
+// Points, outside the canvas: where a finished hint goes.
+inline constexpr eng::Vec2 kHintParked{2000, 2000};
+
+enum class ParkHidden { No, Yes };
+
+// A finished hint stops and leaves the canvas; hidden too when asked.
+void parkHint(eng::Node* hint, ParkHidden hidden = ParkHidden::Yes);

@@ -1,20 +1,16 @@
 #pragma once
-// What the five rooms share. Each room is its own layer class and calls these pieces:
+// Everything a room is built from; a room's .cpp files include this. The guide for a room
+// author is docs/room-kit.md.
 //
-// init:               if (!Layer::init()) return false;
-//                     layout = beginRoomSetUp(this);
-//                     the backgrounds (addSprite), then header.build(this, layout, RoomId::X);
-//                     the room's own nodes; listenToRoomInput(this); return true;
-// onTouchBegan:       header.touchBegan(touchPoint(this, touch));
-//                     if (touchLock) return true;
-//                     the room's tools in its order (pickUpTool, startToolSound); return true;
-// onTouchEnded:       per tool in hand: stopToolSound, returnTool,
-//                     SCHEDULE_ONCE(Touch_Method, kToolReturnSeconds);
-// onKeyReleased:      roomKeyReleased(this);
-// Tool_Come_Sound:    playEffectOnce(kToolComeSound);
-// Appreciation_Sound: playCompliment();
-// Touch_Method:       touchLock = 0;
-// View_Cmplt_Method:  completionParticles = completeRoom(header);
+// class X : public Room           the base: layout, header, touch lock, listeners, the shared
+//                                 timed members, completion (kit/room.h)
+// NodeRow<XNodes>, buildNodes     the room's layout tables (kit/node_table.h)
+// HandTool                        a tool's state and looped sound (kit/hand_tool.h)
+// DirtPatch, RubRule, rub         dirt rubbed away by opacity (kit/dirt_patch.h)
+// PuzzlePopup                     thumbs, pieces and targets in a pop-up (kit/puzzle_popup.h)
+// inside, meets                   the two hit tests (kit/hit_test.h)
+// marks                           render properties used as state marks (kit/marks.h)
+// SCHEDULE_ONCE(member, delay)    a timed member scheduled by name (scheduled_member.h)
 
 #include "app/node_helpers.h"
 #include "app/pulse.h"
@@ -22,6 +18,14 @@
 #include "app/screen_layout.h"
 #include "app/touch_point.h"
 #include "rooms/exit_popup_opener.h"
+#include "rooms/kit/dirt_patch.h"
+#include "rooms/kit/hand_tool.h"
+#include "rooms/kit/hit_test.h"
+#include "rooms/kit/marks.h"
+#include "rooms/kit/node_table.h"
+#include "rooms/kit/puzzle_popup.h"
+#include "rooms/kit/room.h"
+#include "rooms/kit/room_actions.h"
 #include "rooms/pointer_hint.h"
 #include "rooms/room_completion.h"
 #include "rooms/room_header.h"

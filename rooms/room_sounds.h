@@ -4,11 +4,21 @@
 #include <cstddef>
 #include <iterator>
 
+#include "engine/random.h"
+
 inline constexpr const char* kButtonTouchSound = "button_touch.mp3";
 inline constexpr const char* kToolComeSound = "woosh.mp3";
 inline constexpr const char* kReturnToolSound = "return_tool.mp3";
 inline constexpr const char* kPopupCloseSound = "close_popup.mp3";
 inline constexpr const char* kCheerSound = "cheer.mp3";
+inline constexpr const char* kPickUpSound = "pick_up_general_item.mp3";
+inline constexpr const char* kDirtGoneSound = "Change_Sound.mp3";
+inline constexpr const char* kPopupOnSound = "popup_on.mp3";
+inline constexpr const char* kPiecePlacedSound = "bubble_pop.mp3";
+
+inline constexpr const char* kCleanParticles = "cleanParticles.plist";
+inline constexpr const char* kPlacedParticles = "puzzleExplosion.plist";
+inline constexpr const char* kPopupDoneParticles = "progressDoneParticles.plist";
 
 // The compliments, by the index a random draw picks; the same in every room.
 inline constexpr const char* kCompliments[] = {
@@ -27,6 +37,12 @@ inline constexpr const char* kCompliments[] = {
     "Well_Done.mp3",  // 12
 };
 static_assert(std::size(kCompliments) == 13);
+
+// One of `sounds` by a random draw.
+template <std::size_t n>
+const char* randomSound(const char* const (&sounds)[n]) {
+    return sounds[eng::random() % n];
+}
 
 // Once, at pitch 1, pan 0, gain 1.
 void playEffectOnce(const char* file);

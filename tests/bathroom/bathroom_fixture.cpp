@@ -1,90 +1,10 @@
 #include "bathroom_fixture.h"
 
-#include "engine/audio.h"
-#include "engine/particle_system.h"
-#include "engine/scene_dump.h"
-#include "headless_platform.h"
 #include "rooms/bathroom_cleaning_view.h"
-
-namespace {
-
-eng::Node* room() {
-    eng::Scene* scene = eng::Director::instance().getRunningScene();
-    return scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
-}
-
-eng::Node* findBelow(eng::Node* parent, const std::string& name) {
-    for (eng::Node* child : parent->getChildren()) {
-        if (child->getName() == name) return child;
-        if (eng::Node* found = findBelow(child, name)) return found;
-    }
-    return nullptr;
-}
-
-int countBursts(eng::Node* parent, const std::string& file) {
-    int n = 0;
-    for (eng::Node* child : parent->getChildren()) {
-        auto* particles = dynamic_cast<eng::ParticleSystem*>(child);
-        n += particles && particles->file() == file && child->getName() == file;
-    }
-    return n;
-}
-
-}  // namespace
 
 void BathroomTest::SetUp() {
     GameTest::SetUp();
-    start(BathRoom_Cleaning_View::createScene());
-    ASSERT_EQ(screenName(), "BathRoom_Cleaning_View");
-}
-
-eng::Node* BathroomTest::find(const std::string& name) {
-    return findIn(room(), name);
-}
-
-eng::Node* BathroomTest::findIn(eng::Node* root, const std::string& name) {
-    eng::Node* found = root ? findBelow(root, name) : nullptr;
-    EXPECT_NE(found, nullptr) << "no node " << name;
-    return found;
-}
-
-eng::Sprite* BathroomTest::sprite(const std::string& name) {
-    return dynamic_cast<eng::Sprite*>(find(name));
-}
-
-eng::Vec2 BathroomTest::where(const std::string& name) {
-    eng::Node* n = find(name);
-    return room()->convertToNodeSpace(n->getParent()->convertToWorldSpace(n->getPosition()));
-}
-
-void BathroomTest::expectAt(const std::string& name, eng::Vec2 p) {
-    const eng::Node* n = find(name);
-    if (!n) return;
-    EXPECT_NEAR(n->getPositionX(), p.x, 1e-3) << name;
-    EXPECT_NEAR(n->getPositionY(), p.y, 1e-3) << name;
-}
-
-std::vector<int> BathroomTest::fields(const std::string& name) {
-    const nlohmann::json all = eng::dumpRunningScene()["fields"];
-    EXPECT_TRUE(all.contains(name) && all[name].is_array()) << "no array field " << name;
-    return all.value(name, std::vector<int>{});
-}
-
-int BathroomTest::bursts(const std::string& file) {
-    return countBursts(room(), file);
-}
-
-eng::EffectState BathroomTest::sound(const std::string& idField) {
-    return eng::AudioEngine::instance().effectState(unsigned(field(idField)));
-}
-
-void BathroomTest::moveTo(eng::Vec2 p) {
-    eng::HeadlessPlatform::touch(eng::TouchPhase::Moved, p.x, p.y);
-    frames(1);
-}
-
-void BathroomTest::rub(eng::Vec2 p, int moves) {
-    for (int i = 0; i < moves; ++i) moveTo(p);
+    enterRoom(BathRoom_Cleaning_View::createScene(), "BathRoom_Cleaning_View");
 }
 
 eng::Vec2 BathroomTest::mopFingerOver(int puddle) {
@@ -128,7 +48,7 @@ void BathroomTest::mopAllPuddles() {
     hold(where("mop"));
     for (int i = 1; i <= 4; ++i) {
         const std::string puddle = "waterDust[" + std::to_string(i) + "]";
-        rubUntil(mopFingerOver(i), [&] { return find(puddle)->getRotation() == 1; });
+        rubUntil(mopFingerOver(i), [&] { return finished(puddle); });
     }
     letGo(where("mop"));
     advance(2.1);  // the towel comes up
@@ -206,8 +126,7 @@ void BathroomTest::sprayEachGerm() {
 void BathroomTest::scrubAllDirt() {
     hold(where("brush"));
     for (int i = 1; i <= 5; ++i) {
-        const std::string spot = "tubDust[" + std::to_string(i) + "]";
-        rubUntil(where(spot), [&] { return find(spot)->getRotation() == 1; });
+        rubUntilFinished(entry("tubDust", i));
     }
     letGo(where("brush"));
     advance(2.1);  // the tap's hint shows again

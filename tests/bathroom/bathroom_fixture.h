@@ -1,15 +1,11 @@
 #pragma once
 // The bathroom from a fresh start, played by touches only. The task drivers do what a child
 // does (take a tool, rub, let go, wait for the next thing to come in) so that a test can reach
-// any later task the honest way; the checks read what the room shows and its state fields.
-
-#include <string>
-#include <vector>
+// any later task the honest way; the checks (the room fixture's) read what the room shows and
+// its state fields.
 
 #include "engine/geometry.h"
-#include "engine/node.h"
-#include "engine/sprite.h"
-#include "game_fixture.h"
+#include "room_fixture.h"
 
 // Places from the room's description (design units), for checks and touches.
 namespace bath {
@@ -55,46 +51,9 @@ inline constexpr eng::Vec2 kTapHitSecond{262.309753f, 452.40036f};
 
 }  // namespace bath
 
-class BathroomTest : public GameTest {
+class BathroomTest : public RoomTest {
   protected:
     void SetUp() override;
-
-    // A node of the room by the name of the field that keeps it ("item[2]"), pop-ups included.
-    static eng::Node* find(const std::string& name);
-    // The same below `root`.
-    static eng::Node* findIn(eng::Node* root, const std::string& name);
-    static eng::Sprite* sprite(const std::string& name);
-    // Where a node stands in the room's own space (a pop-up's child through its pop-up).
-    static eng::Vec2 where(const std::string& name);
-    // The node's own position, within a thousandth.
-    static void expectAt(const std::string& name, eng::Vec2 p);
-    static int opacity(const std::string& name) { return find(name)->getOpacity(); }
-    static bool shown(const std::string& name) { return find(name)->isVisible(); }
-    // An array field, entries 1.. as the dump shows them.
-    static std::vector<int> fields(const std::string& name);
-    static int field(const std::string& name, int i) { return fields(name).at(size_t(i - 1)); }
-    using GameTest::field;
-    // The particle effects made during play from `file`.
-    static int bursts(const std::string& file);
-    static eng::EffectState sound(const std::string& idField);
-
-    // Touches, one frame each.
-    static void hold(eng::Vec2 p) { press(p.x, p.y); }
-    static void moveTo(eng::Vec2 p);
-    static void letGo(eng::Vec2 p) { release(p.x, p.y); }
-    static void tapAt(eng::Vec2 p) { tap(p.x, p.y); }
-    // `moves` move events at the same place, as a finger rubbing on one spot.
-    static void rub(eng::Vec2 p, int moves);
-    // Rubs at `p` until `done` holds, at most `limit` moves; the number of moves it took.
-    template <typename Done>
-    static int rubUntil(eng::Vec2 p, Done done, int limit = 400) {
-        int moves = 0;
-        while (!done() && moves < limit) {
-            moveTo(p);
-            ++moves;
-        }
-        return moves;
-    }
 
     // Where the finger goes so that the mop's wet end lies on `puddle` and on nothing else.
     static eng::Vec2 mopFingerOver(int puddle);

@@ -12,7 +12,7 @@
 #include "engine/scene_dump.h"
 #include "headless_platform.h"
 #include "rooms/bathroom_cleaning_view.h"
-#include "rooms/bathroom_hit_test.h"
+#include "rooms/kit/hit_test.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -261,21 +261,22 @@ TEST_F(BathroomSetUpTest, PointersBobTheirWayWhileToolsAndGermsIdle) {
     EXPECT_NEAR(find("germ[2]")->getScale(), 1, 1e-6);
 }
 
-// A box with no area, such as a thumb at scale 0, is hit by nothing, not even exactly on it.
+// A box with no area, such as a thumb at scale 0, is touched by no finger, not even exactly on
+// it; as a box met by another it stands for its point (the room kit's hit tests).
 class BathroomHitTest : public GameTest {};
 
-TEST_F(BathroomHitTest, AnEmptyBoxIsHitByNothing) {
+TEST_F(BathroomHitTest, AnEmptyBoxIsHitByNoTouch) {
     eng::Node* node = eng::Node::create();
     node->setContentSize({60, 50});
     node->setAnchorPoint({0.5f, 0.5f});
     node->setPosition({331.718262f, 70.400154f});
     node->setScale(0);
     EXPECT_FALSE(inside(node, node->getPosition()));
-    EXPECT_FALSE(touches(node, node));
+    EXPECT_TRUE(meets(node, node)) << "an empty box meets its own point";
     node->setScale(1);
     EXPECT_TRUE(inside(node, node->getPosition()));
     EXPECT_TRUE(inside(node, {331.718262f + 30, 70.400154f + 25})) << "edges included";
-    EXPECT_TRUE(touches(node, node));
+    EXPECT_TRUE(meets(node, node));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The few action shapes the bathroom uses over and over.
+// The few action shapes every room uses over and over.
 
+#include "app/screen_layout.h"
 #include "engine/actions.h"
 #include "engine/easing.h"
 
@@ -20,4 +21,11 @@ inline eng::ActionPtr showAfter(float seconds) {
 
 inline eng::ActionPtr hideAfter(float seconds) {
     return after(seconds, eng::Hide::create());
+}
+
+// A finished tool's hand-over: after `wait`, 0.5 s to the left of the canvas at its own height.
+inline eng::ActionPtr leaveLeft(const eng::Node* tool, const ScreenLayout& layout,
+                                float wait = 0.5f) {
+    constexpr float kOffLeftX = -200;
+    return after(wait, easedMove(0.5f, {kOffLeftX * layout.ratioX, tool->getPositionY()}));
 }

@@ -1,4 +1,4 @@
-#include "rooms/bathroom_node_rows.h"
+#include "rooms/kit/node_table.h"
 
 #include "app/pulse.h"
 #include "engine/actions.h"
@@ -8,9 +8,10 @@
 #include "engine/sprite.h"
 #include "rooms/pointer_hint.h"
 
+namespace node_table_detail {
 namespace {
 
-eng::Node* createFor(const NodeRow& row) {
+eng::Node* createFor(const Look& row) {
     switch (row.make) {
         case Make::Sprite:
             return eng::Sprite::create(row.file);
@@ -28,7 +29,7 @@ eng::Node* createFor(const NodeRow& row) {
     return nullptr;
 }
 
-void setUp(eng::Node* node, const NodeRow& row, const ScreenLayout& layout) {
+void setUp(eng::Node* node, const Look& row, const ScreenLayout& layout) {
     node->setPosition(row.place == Place::Parked ? row.at : layout.at(row.at));
     node->setScale(row.make == Make::Grid ? 1 : row.scale * layout.scale());
     if (row.widthRatio != 0) node->setScaleX(row.widthRatio * layout.ratioX);
@@ -54,6 +55,8 @@ eng::ActionPtr sway(float s, bool hop) {
     return eng::RepeatForever::create(
         eng::Sequence::create(swayHalf(-10, grown, hop), swayHalf(10, s, hop)));
 }
+
+}  // namespace
 
 void startMotion(eng::Node* node, Motion motion, float s) {
     switch (motion) {
@@ -93,20 +96,10 @@ void startMotion(eng::Node* node, Motion motion, float s) {
     }
 }
 
-}  // namespace
-
-void buildNodes(NodeTable rows, eng::Node* parent, const ScreenLayout& layout,
-                BathroomNodes& nodes) {
-    eng::Node* grid = nullptr;
-    for (const NodeRow& row : rows) {
-        eng::Node* node = createFor(row);
-        if (!node) continue;
-        setUp(node, row, layout);
-        eng::Node* into = row.inGrid && grid ? grid : parent;
-        into->addChild(node, 0, row.name);
-        row.keep(nodes, node);
-        startMotion(node, row.motion, layout.scale());
-        if (row.make == Make::Grid) grid = node;
-        if (!row.children.empty()) buildNodes(row.children, node, layout, nodes);
-    }
+eng::Node* makeNode(const Look& look, const ScreenLayout& layout) {
+    eng::Node* node = createFor(look);
+    if (node) setUp(node, look, layout);
+    return node;
 }
+
+}  // namespace node_table_detail

@@ -1,0 +1,52 @@
+#pragma once
+// A puzzle pop-up: a panel of thumbs, one piece per thumb to drag onto its target in the
+// pop-up, and a panel hint until the first piece is placed. The pop-up opens only once its open
+// mark (a node of the room) carries kPopupOpenedOpacity; before that the thumbs do not answer.
+// Arrays count from 1, as the image names do.
+//
+// Taking a thumb shows its piece there and hides the thumb; a piece dragged within `reach`
+// design units of its target (the square, edges included) is placed: it jumps onto the target
+// spinning once. A piece let go short flies back to its thumb and hides, and the thumb shows
+// again when it lands.
+
+#include "engine/layer.h"
+#include "engine/sprite.h"
+
+class Room;
+
+// The states of one piece; the first piece's goes on to kPuzzleDone when the pop-up closes.
+inline constexpr int kPieceInPanel = 0;
+inline constexpr int kPieceHeld = 1;
+inline constexpr int kPiecePlaced = 2;
+inline constexpr int kPuzzleDone = 3;
+
+struct PuzzlePopup {
+    eng::Sprite* const* thumb;
+    eng::Sprite* const* piece;
+    int* state;
+    const eng::Vec2* home;    // points: where a piece let go short flies back to
+    const eng::Vec2* target;  // design units
+    eng::Sprite* hint;        // the panel hint, gone with the first piece placed
+    const eng::Node* openMark;
+    int count;
+    float reach = 30;
+
+    bool isOpen() const;
+    // Every thumb under the finger is taken; true when one was (the room locks touches).
+    bool pickUp(eng::Vec2 point) const;
+    // Piece i follows the finger if held; true when that brought it within reach.
+    bool drag(int i, eng::Vec2 point) const;
+    // Piece i onto its target, with its chime and sparkle.
+    void place(int i, Room& room) const;
+    // Every held piece flies back; true when one did (the room lifts its lock after 0.5 s).
+    bool releaseAll() const;
+    bool allPlaced() const;
+    // Once every piece is placed, the first time only: marks the puzzle done, sparkles over the
+    // room and returns true.
+    bool finish(Room& room) const;
+};
+
+// The pop-up grows out of what was tapped: to the canvas corner and full scale in 0.5 s.
+void openPopup(eng::Layer* popup, float s);
+// After 0.6 s it shrinks back onto `home` (points) in 0.5 s.
+void closePopup(eng::Layer* popup, eng::Vec2 home);

@@ -1,0 +1,92 @@
+#include "room_fixture.h"
+
+#include "engine/director.h"
+#include "engine/particle_system.h"
+#include "engine/scene_dump.h"
+#include "headless_platform.h"
+#include "rooms/kit/marks.h"
+
+namespace {
+
+eng::Node* room() {
+    eng::Scene* scene = eng::Director::instance().getRunningScene();
+    return scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
+}
+
+eng::Node* findBelow(eng::Node* parent, const std::string& name) {
+    for (eng::Node* child : parent->getChildren()) {
+        if (child->getName() == name) return child;
+        if (eng::Node* found = findBelow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+int countBursts(eng::Node* parent, const std::string& file) {
+    int n = 0;
+    for (eng::Node* child : parent->getChildren()) {
+        auto* particles = dynamic_cast<eng::ParticleSystem*>(child);
+        n += particles && particles->file() == file && child->getName() == file;
+    }
+    return n;
+}
+
+}  // namespace
+
+void RoomTest::enterRoom(eng::Scene* scene, const std::string& screen) {
+    start(scene);
+    ASSERT_EQ(screenName(), screen);
+}
+
+eng::Node* RoomTest::find(const std::string& name) {
+    return findIn(room(), name);
+}
+
+eng::Node* RoomTest::findIn(eng::Node* root, const std::string& name) {
+    eng::Node* found = root ? findBelow(root, name) : nullptr;
+    EXPECT_NE(found, nullptr) << "no node " << name;
+    return found;
+}
+
+eng::Sprite* RoomTest::sprite(const std::string& name) {
+    return dynamic_cast<eng::Sprite*>(find(name));
+}
+
+eng::Vec2 RoomTest::where(const std::string& name) {
+    eng::Node* n = find(name);
+    return room()->convertToNodeSpace(n->getParent()->convertToWorldSpace(n->getPosition()));
+}
+
+void RoomTest::expectAt(const std::string& name, eng::Vec2 p) {
+    const eng::Node* n = find(name);
+    if (!n) return;
+    EXPECT_NEAR(n->getPositionX(), p.x, 1e-3) << name;
+    EXPECT_NEAR(n->getPositionY(), p.y, 1e-3) << name;
+}
+
+bool RoomTest::finished(const std::string& name) {
+    const eng::Node* n = find(name);
+    return n && isMarkedFinished(n);
+}
+
+std::vector<int> RoomTest::fields(const std::string& name) {
+    const nlohmann::json all = eng::dumpRunningScene()["fields"];
+    EXPECT_TRUE(all.contains(name) && all[name].is_array()) << "no array field " << name;
+    return all.value(name, std::vector<int>{});
+}
+
+int RoomTest::bursts(const std::string& file) {
+    return countBursts(room(), file);
+}
+
+eng::EffectState RoomTest::sound(const std::string& idField) {
+    return eng::AudioEngine::instance().effectState(unsigned(field(idField)));
+}
+
+void RoomTest::moveTo(eng::Vec2 p) {
+    eng::HeadlessPlatform::touch(eng::TouchPhase::Moved, p.x, p.y);
+    frames(1);
+}
+
+void RoomTest::rub(eng::Vec2 p, int moves) {
+    for (int i = 0; i < moves; ++i) moveTo(p);
+}
