@@ -31,6 +31,9 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    // SDL_mixer marks a paused channel with the tick count, and a pause in SDL's first
+    // millisecond (tick 0) would not hold.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
     audio->plays_.assign(size_t(Mix_AllocateChannels(kChannels)), 0);
     return audio;
