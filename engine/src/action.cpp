@@ -1,19 +1,16 @@
 #include "engine/action.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "engine/decimal_text.h"
 
 namespace eng {
 
 double decimalSeconds(double seconds) {
     const float f = float(seconds);
     if (!std::isfinite(f) || double(f) != seconds) return seconds;  // not a float: keep it
-    char text[32];
-    const auto printed = std::to_chars(text, text + sizeof text, f);
-    double decimal = seconds;
-    std::from_chars(text, printed.ptr, decimal);
-    return decimal;
+    return shortestDecimal(f);
 }
 
 void IntervalAction::startWithTarget(Node* target) {

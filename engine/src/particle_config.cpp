@@ -2,10 +2,11 @@
 
 #include <pugixml.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <string_view>
+
+#include "engine/decimal_text.h"
 
 namespace eng {
 
@@ -110,8 +111,7 @@ bool parseNumber(std::string_view text, float& out) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\t'))
         text.remove_suffix(1);
     if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+    return parseDecimal(text, out);
 }
 
 ParticleParseResult fail(std::string message) {

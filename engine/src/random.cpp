@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <random>
 
+#if defined(__EMSCRIPTEN__)
+#include <unistd.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -11,10 +15,22 @@ std::mt19937& seeded() {
     return generator;
 }
 bool useSeeded = false;
+
+// The C library's own strong source; the web's C library has none, but the browser's.
+std::uint32_t systemRandom() {
+#if defined(__EMSCRIPTEN__)
+    std::uint32_t value = 0;
+    if (getentropy(&value, sizeof value) != 0) return std::uint32_t(std::random_device{}());
+    return value;
+#else
+    return arc4random();
+#endif
+}
+
 }  // namespace
 
 std::uint32_t random() {
-    return useSeeded ? std::uint32_t(seeded()()) : arc4random();
+    return useSeeded ? std::uint32_t(seeded()()) : systemRandom();
 }
 
 void seedRandom(std::uint64_t seed) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/decimal_text.h"
+
 namespace eng::script {
 
 namespace {
@@ -55,9 +57,7 @@ std::vector<std::string_view> words(std::string_view s) {
 
 std::optional<float> number(std::string_view word) {
     float value = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (!eng::parseDecimal(word, value)) return std::nullopt;
     return value;
 }
 
