@@ -9,18 +9,20 @@
 #include "engine/director.h"
 #include "engine/easing.h"
 #include "rooms/exit_popup_opener.h"
+#include "rooms/room_registry.h"
 #include "rooms/room_sounds.h"
 #include "screens/loading_ad.h"
 
 void RoomHeader::build(eng::Layer* owner, const ScreenLayout& screen, RoomId id) {
     room = owner;
     layout = screen;
+    roomId = id;
     row = &headerRow(id);
     const float s = layout.scale();
     levelButton = addSprite(room, "level_button.png", row->level.on(layout), s, "levelButton");
     moreButton = addSprite(room, "more_button.png", row->more.on(layout), s, "moreButton");
     moreButton->runAction(makePulse(s));
-    if (row->nextLevel == 0) return;
+    if (nextLevelOf(id) == 0) return;
     nextButton = addSprite(room, "next_button.png", kNextButtonWaiting.on(layout), s, "nextButton");
     nextButton->runAction(makePulse(s));
 }
@@ -30,7 +32,7 @@ void RoomHeader::touchBegan(eng::Vec2 point) const {
         // A looping tool sound must not follow the child into the loading screen.
         eng::AudioEngine::instance().stopAllEffects();
         playEffectOnce(kButtonTouchSound);
-        Which_Level = row->nextLevel;
+        Which_Level = nextLevelOf(roomId);
         eng::Director::instance().replaceScene(Loading_AD::createScene());
     }
     if (levelButton->getBoundingBox().containsPoint(point)) {

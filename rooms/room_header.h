@@ -12,6 +12,7 @@ struct RoomHeader {
     eng::Sprite* nextButton = nullptr;  // none in hand care
     eng::Layer* room = nullptr;
     const RoomHeaderRow* row = nullptr;
+    RoomId roomId = RoomId::Garden;
     ScreenLayout layout;
 
     // Adds the buttons to `room` in the order level, more, next (right after the backgrounds and

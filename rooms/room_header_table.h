@@ -1,5 +1,6 @@
 #pragma once
-// Where each room puts its header buttons and which room its next button opens.
+// Where each room puts its header buttons; which room its next button opens is the room
+// registry's.
 
 #include <cstddef>
 #include <iterator>
@@ -23,8 +24,6 @@ struct HeaderPoint {
 
 struct RoomHeaderRow {
     RoomId room;
-    // What the next button sets Which_Level to; 0 when the room has no next button.
-    int nextLevel;
     HeaderPoint level;
     HeaderPoint more;
     // Where the next button slides at completion, level with the more button.
@@ -36,16 +35,14 @@ inline constexpr HeaderPoint kNextButtonWaiting{293, 1200.600464f, 0};
 
 // clang-format off
 inline constexpr RoomHeaderRow kRoomHeaders[] = {
-    // garden: next opens the bedroom
-    {RoomId::Garden,   2, {69.408287f, 698.400452f, -20}, {181.182968f, 681.600464f, 13 - 20}, {293, 681.600464f, 13 - 20}},
-    // bedroom: next opens the kitchen; its header sits 10 points higher
-    {RoomId::Bedroom,  3, {69.408287f, 698.400452f, -10}, {181.182968f, 681.600464f, 13 - 10}, {293, 681.600464f, 13 - 10}},
-    // kitchen: next opens the bathroom
-    {RoomId::Kitchen,  4, {69.408287f, 698.400452f, -20}, {181.182968f, 681.600464f, 13 - 20}, {293, 681.600464f, 13 - 20}},
-    // bathroom: next opens hand care; its own level-button height and no 13-point lift
-    {RoomId::Bathroom, 5, {69.408287f, 685.200439f, -20}, {181.182968f, 681.600464f, -20},     {293, 681.600464f, -20}},
+    {RoomId::Garden,   {69.408287f, 698.400452f, -20}, {181.182968f, 681.600464f, 13 - 20}, {293, 681.600464f, 13 - 20}},
+    // the bedroom's header sits 10 points higher
+    {RoomId::Bedroom,  {69.408287f, 698.400452f, -10}, {181.182968f, 681.600464f, 13 - 10}, {293, 681.600464f, 13 - 10}},
+    {RoomId::Kitchen,  {69.408287f, 698.400452f, -20}, {181.182968f, 681.600464f, 13 - 20}, {293, 681.600464f, 13 - 20}},
+    // the bathroom: its own level-button height and no 13-point lift
+    {RoomId::Bathroom, {69.408287f, 685.200439f, -20}, {181.182968f, 681.600464f, -20},     {293, 681.600464f, -20}},
     // hand care: the last room, no next button
-    {RoomId::HandCare, 0, {63.999844f, 698.400452f, -10}, {184.788605f, 693.600403f, -10},     {}},
+    {RoomId::HandCare, {63.999844f, 698.400452f, -10}, {184.788605f, 693.600403f, -10},     {}},
 };
 // clang-format on
 static_assert(std::size(kRoomHeaders) == kRoomCount, "one header row per room");

@@ -15,11 +15,6 @@
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "rooms/bathroom_cleaning_view.h"
-#include "rooms/bedroom_cleaning_view.h"
-#include "rooms/garden_clean_view.h"
-#include "rooms/hand_view.h"
-#include "rooms/kitchen_cleaning_view.h"
 #include "screens/main_screen.h"
 
 namespace {
@@ -132,17 +127,13 @@ void Level_Screen::makeNodes() {
         addSprite(this, "more_button.png", layout.at(500.281677f, 96.000198f), s, "moreButton");
     moreButton->runAction(makePulse(s));
 
-    bathroomPicture =
-        addSprite(this, "ls_bathroom_view_bg.png", layout.at(857.239624f, 182.400208f),
-                  pictureScale, "bathroomPicture");
-    kitchenPicture = addSprite(this, "ls_kitchen_view_bg.png", layout.at(174.873093f, 182.400208f),
-                               pictureScale, "kitchenPicture");
-    gardenPicture = addSprite(this, "ls_garden_view_bg.png", layout.at(174.873093f, 560.000366f),
-                              pictureScale, "gardenPicture");
-    bedroomPicture = addSprite(this, "ls_room_view_bg.png", layout.at(857.239624f, 560.000366f),
-                               pictureScale, "bedroomPicture");
-    handPicture = addSprite(this, "ls_hand_view_bg.png", layout.at(513.802795f, 357.600281f),
-                            pictureScale, "handPicture");
+    // Drawn in this order; the registry says where each goes.
+    for (RoomId room :
+         {RoomId::Bathroom, RoomId::Kitchen, RoomId::Garden, RoomId::Bedroom, RoomId::HandCare}) {
+        const RoomEntry& entry = roomEntry(room);
+        roomPicture[static_cast<std::size_t>(room)] = addSprite(
+            this, entry.picture, layout.at(entry.pictureAt), pictureScale, entry.pictureNode);
+    }
 
     dustbinBack =
         addSprite(this, "ls_dustbin_back.png", layout.at(56.78857f, 429.600342f), s, "dustbinBack");
@@ -285,33 +276,26 @@ bool Level_Screen::onTouchBegan(const eng::Touch& touch) {
     }
     if (roomFlag == 1) return true;
 
-    // Where pictures overlap, the first in this order wins.
-    const struct {
-        eng::Sprite* picture;
-        eng::Scene* (*createRoomScene)();
-    } rooms[] = {
-        {gardenPicture, &Garden_Clean_View::createScene},
-        {bedroomPicture, &Bedroom_Cleaning_View::createScene},
-        {kitchenPicture, &Kitchen_Cleaning_View::createScene},
-        {bathroomPicture, &BathRoom_Cleaning_View::createScene},
-        {handPicture, &Hand_View::createScene},
-    };
-    for (int i = 0; i < 5; ++i) {
-        if (!rooms[i].picture->getBoundingBox().containsPoint(point)) continue;
-        openRoom(i + 1, rooms[i].picture, rooms[i].createRoomScene);
+    // Where pictures overlap, the first in room order wins.
+    for (const RoomEntry& room : registeredRooms()) {
+        if (!roomPicture[static_cast<std::size_t>(room.room)]->getBoundingBox().containsPoint(
+                point))
+            continue;
+        openRoom(room);
         break;
     }
     return true;
 }
 
-void Level_Screen::openRoom(int number, eng::Sprite* picture, eng::Scene* (*createRoomScene)()) {
+void Level_Screen::openRoom(const RoomEntry& room) {
+    const eng::Sprite* picture = roomPicture[static_cast<std::size_t>(room.room)];
     eng::AudioEngine::instance().playEffect("coloring_selected.mp3");
     roomFlag = 1;
-    roomNumber = number;
+    roomNumber = static_cast<int>(room.room) + 1;
     selectionSparkle = addParticles(this, "cleanParticles.plist", picture->getPosition(),
                                     layout.scale(), "selectionSparkle");
     Pelmora::showInterstitialAds();
-    eng::Director::instance().replaceScene(createRoomScene());
+    eng::Director::instance().replaceScene(room.createScene());
 }
 
 void Level_Screen::onTouchMoved(const eng::Touch& /*touch*/) {}

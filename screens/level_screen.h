@@ -8,6 +8,7 @@
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "rooms/room_registry.h"
 
 class Level_Screen : public eng::Layer {
   public:
@@ -38,17 +39,14 @@ class Level_Screen : public eng::Layer {
     void startHandScene();
     // The scale of the little scenes' particle effects.
     float vignetteScale() const { return 0.5f * layout.scale(); }
-    void openRoom(int number, eng::Sprite* picture, eng::Scene* (*createRoomScene)());
+    void openRoom(const RoomEntry& room);
 
     ScreenLayout layout;
     eng::Sprite* background = nullptr;
     eng::Sprite* homeButton = nullptr;
     eng::Sprite* moreButton = nullptr;
-    eng::Sprite* bathroomPicture = nullptr;
-    eng::Sprite* kitchenPicture = nullptr;
-    eng::Sprite* gardenPicture = nullptr;
-    eng::Sprite* bedroomPicture = nullptr;
-    eng::Sprite* handPicture = nullptr;
+    // By room, as the room registry orders them.
+    eng::Sprite* roomPicture[kRoomCount] = {};
     eng::Sprite* dustbinBack = nullptr;
     eng::Sprite* dustbinFront = nullptr;
     eng::Sprite* gardenLitter[5] = {};  // 1 to 4

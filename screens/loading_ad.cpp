@@ -11,31 +11,12 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/easing.h"
-#include "rooms/bathroom_cleaning_view.h"
-#include "rooms/bedroom_cleaning_view.h"
-#include "rooms/hand_view.h"
-#include "rooms/kitchen_cleaning_view.h"
+#include "rooms/room_registry.h"
 #include "screens/percent_text.h"
 
 namespace {
 
 constexpr const char* kFont = "fonts/Marker Felt.ttf";
-
-// The room each value of Which_Level opens; nothing for any other value.
-eng::Scene* createRoomScene(int level) {
-    switch (level) {
-        case 2:
-            return Bedroom_Cleaning_View::createScene();
-        case 3:
-            return Kitchen_Cleaning_View::createScene();
-        case 4:
-            return BathRoom_Cleaning_View::createScene();
-        case 5:
-            return Hand_View::createScene();
-        default:
-            return nullptr;
-    }
-}
 
 eng::Label* addHiddenLabel(eng::Node* parent, const char* text, float size, eng::Vec2 position,
                            float scale, const char* name) {
@@ -129,8 +110,9 @@ void Loading_AD::progress_done(float /*elapsed*/) {
     switchToTopBanner();
     Pelmora::showInterstitialAds();
     unschedule("progress_done");
-    if (eng::Scene* room = createRoomScene(Which_Level))
-        eng::Director::instance().replaceScene(room);
+    // Any value no room answers to leaves this screen in place.
+    if (const RoomEntry* next = roomForLevel(Which_Level))
+        if (eng::Scene* room = next->createScene()) eng::Director::instance().replaceScene(room);
 }
 
 bool Loading_AD::onTouchBegan(const eng::Touch& touch) {
