@@ -5,6 +5,7 @@
 #include "engine/layer.h"
 #include "engine/node_grid.h"
 #include "engine/particle_system.h"
+#include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "rooms/pointer_hint.h"
 
@@ -25,6 +26,8 @@ eng::Node* createFor(const Look& row) {
             return eng::ParticleSystem::create(row.file);
         case Make::Grid:
             return eng::NodeGrid::create();
+        case Make::Progress:
+            return eng::ProgressTimer::create(eng::Sprite::create(row.file));
     }
     return nullptr;
 }

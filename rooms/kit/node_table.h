@@ -25,6 +25,7 @@ enum class Make {
     Popup,      // a full-canvas layer; its table's nodes follow it at once
     Particles,  // the row's particle description
     Grid,       // a grid node spanning the canvas, at scale 1 whatever the ratios
+    Progress,   // a radial reveal of the row's image from its middle, at 0 % until it runs
 };
 
 enum class Motion {
