@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds the game and its assets, then starts it in a window.
+# Builds the game and its assets (nothing else, on every core), then starts it in a window.
+# Once built, a second run starts the game at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake --preset dev >/dev/null
-cmake --build --preset dev
+if [ -f build/dev/CMakeCache.txt ]; then
+    cmake --preset dev >/dev/null
+else
+    cmake --preset dev
+fi
+cmake --build --preset dev --target play -j "$(nproc)"
 exec ./build/dev/sparklenook "$@"
