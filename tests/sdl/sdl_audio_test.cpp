@@ -27,6 +27,9 @@ class SdlAudioTest : public ::testing::Test {
     static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void SetUp() override {
         ASSERT_EQ(SDL_Init(0), 0);
+        // SDL_mixer marks a paused channel with SDL's tick count, and a 0 there means not
+        // paused: a pause in SDL's first millisecond would not hold.
+        SDL_Delay(2);
         audio = eng::sdl::SdlAudio::open();
         ASSERT_TRUE(audio) << SDL_GetError();
         platform = std::make_unique<MixerPlatform>(*audio);
@@ -131,6 +134,21 @@ TEST_F(SdlAudioTest, MusicLoopsPausesAndReportsPlaying) {
     EXPECT_TRUE(engine.isBackgroundMusicPlaying());
     engine.stopBackgroundMusic();
     EXPECT_FALSE(engine.isBackgroundMusicPlaying());
+}
+
+TEST_F(SdlAudioTest, MuteSilencesMusicAndEffectsAndKeepsTheGamesVolumes) {
+    engine.playBackgroundMusic("loop.wav", true);
+    engine.setBackgroundMusicVolume(0.5f);
+    audio->setMuted(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(Mix_MasterVolume(-1), 0);
+    engine.setBackgroundMusicVolume(0.25f);  // the game goes on setting it while muted
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_TRUE(engine.isBackgroundMusicPlaying());
+
+    audio->setMuted(false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
 }
 
 }  // namespace
