@@ -64,10 +64,12 @@ OptionsResult parseOptions(std::span<const std::string> args) {
             name = arg.substr(0, arg.find('='));
             value = arg.substr(arg.find('=') + 1);
         }
-        if (!joined && (name == "--headless" || name == "--strict-assets" || name == "--help")) {
+        if (!joined && (name == "--headless" || name == "--strict-assets" || name == "--help" ||
+                        name == "--quit-after-first-frame")) {
             if (name == "--headless") o.headless = true;
             if (name == "--strict-assets") o.strictAssets = true;
             if (name == "--help") o.help = true;
+            if (name == "--quit-after-first-frame") o.quitAfterFirstFrame = true;
             continue;
         }
         if (!takesValue(name)) {
@@ -86,12 +88,15 @@ OptionsResult parseOptions(std::span<const std::string> args) {
             return r;
         }
     }
+    if (o.headless && o.quitAfterFirstFrame)
+        r.error = "--quit-after-first-frame needs a window, not --headless";
     return r;
 }
 
 std::string_view usageLine() {
     return "usage: sparklenook [--headless] [--script FILE] [--log FILE] [--seed N] "
-           "[--banner-height PX] [--frame WxH] [--assets DIR] [--strict-assets] [--help]";
+           "[--banner-height PX] [--frame WxH] [--assets DIR] [--strict-assets] "
+           "[--quit-after-first-frame] [--help]";
 }
 
 std::string_view helpText() {
@@ -107,7 +112,18 @@ std::string_view helpText() {
   --assets DIR        where the built assets are (default: next to the program, or the
                       build tree)
   --strict-assets     stop with an error naming any asset the game asks for and lacks
+  --quit-after-first-frame
+                      end as soon as the first frame is in the window, saying so on
+                      standard error (bench/first_frame.py times the start with it)
   --help              this text
+
+Keys in a window:
+  F11 or Alt+Enter    full screen and back
+  M                   mutes and unmutes all sound
+  Escape, Backspace   the phone's back key
+The game keeps the shape of its frame (--frame, 4:3 by default) in a window of any size or
+full screen, with a black border where the window is wider or taller; closing the window
+ends the game.
 
 Script: one command a line, '#' starts a comment; coordinates in design units
 (1024 x 768, origin lower-left, y up):

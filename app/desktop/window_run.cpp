@@ -6,11 +6,10 @@
 #include "ad_overlay.h"
 #include "app/desktop/frame_pacer.h"
 #include "app/desktop/game_host.h"
+#include "deferred_audio.h"
 #include "engine/application.h"
 #include "engine/director.h"
-#include "headless_platform.h"
 #include "scene_renderer.h"
-#include "sdl_audio.h"
 #include "sdl_input.h"
 #include "sdl_platform.h"
 #include "sdl_window.h"
@@ -20,7 +19,8 @@ namespace desktop {
 namespace {
 
 // Applies one window event; false when the window was closed.
-bool handle(const eng::sdl::HostEvent& e, eng::Application& app, const eng::sdl::SdlWindow& w) {
+bool handle(const eng::sdl::HostEvent& e, eng::Application& app, eng::sdl::SdlWindow& w,
+            eng::sdl::DeferredAudio& sound) {
     using Kind = eng::sdl::HostEvent::Kind;
     eng::Director& director = eng::Director::instance();
     switch (e.kind) {
@@ -35,6 +35,12 @@ bool handle(const eng::sdl::HostEvent& e, eng::Application& app, const eng::sdl:
             break;
         case Kind::Resized:
             if (eng::GLView* view = director.getOpenGLView()) view->setFrameSize(w.frameSize());
+            break;
+        case Kind::ToggleFullscreen:
+            w.toggleFullscreen();
+            break;
+        case Kind::ToggleMute:
+            sound.setMuted(!sound.isMuted());
             break;
         case Kind::Quit:
             return false;
@@ -59,11 +65,8 @@ int runWindow(const Session& session) {
         std::cerr << "sparklenook: cannot open a window (" << why << "); try --headless\n";
         return kExitFailure;
     }
-    auto sound = eng::sdl::SdlAudio::open();
-    eng::HeadlessAudio silence;
-    if (!sound) std::cerr << "sparklenook: no sound device, playing silently\n";
-    eng::sdl::SdlPlatform platform(
-        *window, sound ? static_cast<eng::AudioBackend&>(*sound) : silence, fonts);
+    eng::sdl::DeferredAudio sound;
+    eng::sdl::SdlPlatform platform(*window, sound, fonts);
     eng::sdl::SceneRenderer renderer(window->renderer(), fonts);
     eng::sdl::AdOverlay overlay(window->renderer(), fonts, host.captionFont());
 
@@ -74,15 +77,16 @@ int runWindow(const Session& session) {
     eng::script::ScriptPlayer player(session.commands, host, session.scriptName);
     eng::sdl::InputTranslator input;
     FramePacer pacer;
-    bool open = true, scripted = !session.commands.empty();
-    Uint64 last = SDL_GetPerformanceCounter();
+    bool open = true, scripted = !session.commands.empty(), shown = false;
+    // The first frame is due at once: nothing is on screen yet.
+    const Uint64 ticks = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter() - Uint64(double(ticks) * FramePacer::kFrame);
     while (open && !director.hasEnded() && !host.quitRequested()) {
         SDL_Event event;
         while (open && SDL_PollEvent(&event))
-            open = handle(input.translate(event, window->windowSize(), window->frameSize()), *app,
-                          *window);
+            open = handle(input.translate(event, window->geometry()), *app, *window, sound);
         const Uint64 now = SDL_GetPerformanceCounter();
-        const int frames = pacer.frames(double(now - last) / double(SDL_GetPerformanceFrequency()));
+        const int frames = pacer.frames(double(now - last) / double(ticks));
         last = now;
         for (int i = 0; i < frames && !director.hasEnded() && !host.quitRequested(); ++i) {
             if (scripted) scripted = player.beforeFrame();
@@ -90,9 +94,19 @@ int runWindow(const Session& session) {
             if (!host.checkAssets()) return kExitFailure;
         }
         if (eng::Scene* scene = platform.takeFrame()) {
+            const SDL_Rect frame = window->frameRect();
+            SDL_RenderSetViewport(window->renderer(), &frame);
             renderer.draw(scene, director.getWinSize());
             overlay.draw(host.ads().shown(), host.bannerHeight());
             SDL_RenderPresent(window->renderer());
+            if (!shown) {
+                shown = true;
+                if (session.options.quitAfterFirstFrame) {
+                    std::cerr << "sparklenook: first frame shown\n";
+                    break;
+                }
+                if (!sound.open()) std::cerr << "sparklenook: no sound device, playing silently\n";
+            }
         } else {
             SDL_Delay(1);  // nothing new to show (minimised, or a fast display): do not spin
         }

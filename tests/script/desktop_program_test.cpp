@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -53,10 +54,15 @@ class DesktopProgramTest : public ::testing::Test {
 
 TEST_F(DesktopProgramTest, BadCommandLinesExitWithUsage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--fullscreen"},     {"--script"},
-        {"--seed", "-4"},     {"--frame", "1024"},
-        {"--frame", "0x768"}, {"--banner-height", "-1"},
-        {"--log="},           {"stray"},
+        {"--fullscreen"},
+        {"--script"},
+        {"--seed", "-4"},
+        {"--frame", "1024"},
+        {"--frame", "0x768"},
+        {"--banner-height", "-1"},
+        {"--log="},
+        {"stray"},
+        {"--headless", "--quit-after-first-frame"},
     };
     for (const auto& args : cases) {
         const int launchesBefore = tinyAppLaunches();
@@ -89,8 +95,9 @@ TEST_F(DesktopProgramTest, HelpNamesEveryOption) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--help"}), 0);
     const std::string out = testing::internal::GetCapturedStdout();
-    for (const char* option : {"--headless", "--script", "--log", "--seed", "--banner-height",
-                               "--frame", "--assets", "--strict-assets"})
+    for (const char* option :
+         {"--headless", "--script", "--log", "--seed", "--banner-height", "--frame", "--assets",
+          "--strict-assets", "--quit-after-first-frame", "F11", "Alt+Enter"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
 }
 
@@ -187,6 +194,34 @@ TEST_F(DesktopProgramTest, ShotsAndDumpsMakeTheirFoldersOrFailTheRun) {
     const std::string blocked = files.path("script.txt") + "/x.png";  // a file, not a folder
     EXPECT_EQ(run({"--headless", "--script", script("wait 0.1\nshot " + blocked + "\n")}), 1);
     EXPECT_NE(errors.find(":2: cannot write the shot " + blocked), std::string::npos) << errors;
+}
+
+// A window run under SDL's dummy video driver.
+TEST_F(DesktopProgramTest, AWindowRunCanEndAtItsFirstFrame) {
+    ASSERT_EQ(run({"--quit-after-first-frame", "--log", files.path("log.jsonl")}), 0) << errors;
+    EXPECT_NE(errors.find("first frame shown"), std::string::npos) << errors;
+    const std::vector<Json> lines = logLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["ev"], "end");
+}
+
+// Pushes a window close as soon as SDL's event queue is up, as a window manager would.
+Uint32 closeTheWindow(Uint32 interval, void*) {
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    return SDL_PushEvent(&close) == 1 ? 0 : interval;
+}
+
+TEST_F(DesktopProgramTest, ClosingTheWindowEndsTheGameCleanly) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    ASSERT_NE(SDL_AddTimer(5, closeTheWindow, nullptr), 0) << SDL_GetError();
+    const int launchesBefore = tinyAppLaunches();
+    ASSERT_EQ(run({"--log", files.path("log.jsonl")}), 0) << errors;
+    EXPECT_EQ(tinyAppLaunches(), launchesBefore + 1);
+    const std::vector<Json> lines = logLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["ev"], "end");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), lines.back()), 1);
 }
 
 }  // namespace

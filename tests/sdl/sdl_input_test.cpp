@@ -35,10 +35,12 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event key(SDL_Keycode sym) {
+SDL_Event key(SDL_Keycode sym, Uint32 type = SDL_KEYUP, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
     SDL_Event e{};
-    e.type = SDL_KEYUP;
+    e.type = type;
     e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat;
     return e;
 }
 
@@ -55,12 +57,15 @@ struct Seen {
     float x = 0, y = 0;
 };
 
-// Translates `events` for a 1024 x 768 window with a backing store twice as large.
-std::vector<Seen> translate(const std::vector<SDL_Event>& events) {
+// A 1024 x 768 window with a backing store twice as large, the frame filling it.
+constexpr eng::sdl::WindowGeometry kHighDpi{{1024, 768}, {2048, 1536}, {0, 0, 2048, 1536}};
+
+std::vector<Seen> translate(const std::vector<SDL_Event>& events,
+                            const eng::sdl::WindowGeometry& geometry = kHighDpi) {
     eng::sdl::InputTranslator input;
     std::vector<Seen> seen;
     for (const SDL_Event& e : events) {
-        const eng::sdl::HostEvent h = input.translate(e, {1024, 768}, {2048, 1536});
+        const eng::sdl::HostEvent h = input.translate(e, geometry);
         if (h.kind == Kind::None) continue;
         Seen s{h.kind};
         if (const auto* t = std::get_if<eng::TouchEvent>(&h.input); t && h.kind == Kind::Input)
@@ -106,7 +111,7 @@ TEST(InputTranslator, SecondFingerAndMouseAreIgnoredWhileTheFirstFingerIsDown) {
 TEST(InputTranslator, BackKeysAreReleasesAndMinimisingIsTheBackground) {
     eng::sdl::InputTranslator input;
     auto keyOf = [&](SDL_Keycode sym) {
-        const eng::sdl::HostEvent h = input.translate(key(sym), {1, 1}, {1, 1});
+        const eng::sdl::HostEvent h = input.translate(key(sym), {{1, 1}, {1, 1}, {0, 0, 1, 1}});
         const auto* k = std::get_if<eng::KeyEvent>(&h.input);
         return h.kind == Kind::Input && k ? k->key : eng::KeyCode::Other;
     };
@@ -121,6 +126,46 @@ TEST(InputTranslator, BackKeysAreReleasesAndMinimisingIsTheBackground) {
     ASSERT_EQ(seen.size(), 2u);  // a restore without a minimise is no foreground
     EXPECT_EQ(seen[0].kind, Kind::Background);
     EXPECT_EQ(seen[1].kind, Kind::Foreground);
+}
+
+TEST(InputTranslator, ALetterboxedFrameTakesTouchesInsideAndHoldsThemAtItsEdge) {
+    // A 1600 x 900 window round a 4:3 frame: 200-pixel borders left and right.
+    const eng::sdl::WindowGeometry wide{{1600, 900}, {1600, 900}, {200, 0, 1200, 900}};
+    expectTouches(
+        translate({mouse(SDL_MOUSEBUTTONDOWN, 100, 450), mouse(SDL_MOUSEBUTTONUP, 100, 450),
+                   finger(SDL_FINGERDOWN, 3, 0.05f, 0.5f), mouse(SDL_MOUSEBUTTONDOWN, 800, 450),
+                   mouse(SDL_MOUSEMOTION, 1500, -20), mouse(SDL_MOUSEBUTTONUP, 10, 10),
+                   finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f), finger(SDL_FINGERUP, 4, 1, 1)},
+                  wide),
+        {{Kind::Input, TouchPhase::Began, 600, 450},
+         {Kind::Input, TouchPhase::Moved, 1200, 0},
+         {Kind::Input, TouchPhase::Ended, 0, 10},
+         {Kind::Input, TouchPhase::Began, 600, 450},
+         {Kind::Input, TouchPhase::Ended, 1200, 900}});
+}
+
+TEST(InputTranslator, FullScreenAndMuteKeysAreTheWindowsOwn) {
+    struct Case {
+        const char* what;
+        SDL_Event event;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"F11", key(SDLK_F11, SDL_KEYDOWN), Kind::ToggleFullscreen},
+        {"Alt+Enter", key(SDLK_RETURN, SDL_KEYDOWN, KMOD_LALT), Kind::ToggleFullscreen},
+        {"AltGr+keypad Enter", key(SDLK_KP_ENTER, SDL_KEYDOWN, KMOD_RALT), Kind::ToggleFullscreen},
+        {"Enter alone", key(SDLK_RETURN, SDL_KEYDOWN), Kind::None},
+        {"a held F11 repeats nothing", key(SDLK_F11, SDL_KEYDOWN, KMOD_NONE, 1), Kind::None},
+        {"M", key(SDLK_m, SDL_KEYDOWN), Kind::ToggleMute},
+        {"Shift+M", key(SDLK_m, SDL_KEYDOWN, KMOD_LSHIFT), Kind::ToggleMute},
+        {"Ctrl+M is not mute", key(SDLK_m, SDL_KEYDOWN, KMOD_LCTRL), Kind::None},
+        {"releasing F11", key(SDLK_F11), Kind::None},
+        {"releasing M", key(SDLK_m), Kind::None},
+    };
+    for (const Case& c : cases) {
+        eng::sdl::InputTranslator input;
+        EXPECT_EQ(input.translate(c.event, kHighDpi).kind, c.kind) << c.what;
+    }
 }
 
 }  // namespace

@@ -66,9 +66,9 @@ SDL_Texture* AdOverlay::caption(AdStrip::Kind kind) {
 }
 
 void AdOverlay::draw(const ShownAds& shown, int bannerHeight) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const AdStrips strips = adStrips(shown, bannerHeight, {float(w), float(h)});
+    SDL_Rect frame{};
+    SDL_RenderGetViewport(renderer_, &frame);
+    const AdStrips strips = adStrips(shown, bannerHeight, {float(frame.w), float(frame.h)});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (int i = 0; i < strips.count; ++i) {
         const AdStrip& s = strips.strips[size_t(i)];

@@ -47,6 +47,7 @@ class AdOverlay {
     AdOverlay(const AdOverlay&) = delete;
     AdOverlay& operator=(const AdOverlay&) = delete;
 
+    // Over the renderer's viewport, the frame.
     void draw(const ShownAds& shown, int bannerHeight);
 
   private:

@@ -24,7 +24,10 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::draw(Scene* scene, Size design) {
-    SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_);
+    SDL_Rect frame{};
+    SDL_RenderGetViewport(renderer_, &frame);
+    pixelWidth_ = frame.w;
+    pixelHeight_ = frame.h;
     if (design.width <= 0 || design.height <= 0) design = {float(pixelWidth_), float(pixelHeight_)};
     const float unitX = float(pixelWidth_) / design.width;
     const float unitY = float(pixelHeight_) / design.height;

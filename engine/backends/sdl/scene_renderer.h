@@ -37,7 +37,7 @@ class SceneRenderer {
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Clears the output and draws `scene` (may be null) with the design canvas `design`
-    // stretched over the whole output on each axis.
+    // stretched over the renderer's viewport (by default the whole output) on each axis.
     void draw(Scene* scene, Size design);
     // The ARGB8888 surface a software renderer draws into: turned, tinted and added pictures
     // are then drawn into it directly, much faster than SDL's software renderer draws them.

@@ -75,7 +75,15 @@ bool SdlAudio::isMusicPlaying() const {
 }
 
 void SdlAudio::setMusicVolume(float volume) {
-    Mix_VolumeMusic(int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!muted_) Mix_VolumeMusic(int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
+}
+
+void SdlAudio::setMuted(bool muted) {
+    muted_ = muted;
+    // The mixer's master volume scales every effect channel but not the music.
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    Mix_VolumeMusic(muted ? 0 : int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {

@@ -39,6 +39,9 @@ class SdlAudio final : public AudioBackend {
     void stopVoice(int voice) override;
     bool voiceFinished(int voice) const override;
 
+    // Silences music and effects alike; the game's volumes are kept for when it ends.
+    void setMuted(bool muted);
+
     int channels() const { return int(plays_.size()); }
     // The mixer channel a voice still holds, or -1 when it has ended.
     int channelOf(int voice) const;
@@ -51,6 +54,8 @@ class SdlAudio final : public AudioBackend {
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not be read
     std::map<std::string, Mix_Music*> music_;
     std::vector<int> plays_;  // per channel: how many effects it has started
+    float musicVolume_ = 1;   // as the game set it, while muted too
+    bool muted_ = false;
 };
 
 }  // namespace eng::sdl

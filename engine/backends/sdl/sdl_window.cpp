@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/application.h"
+#include "frame_fit.h"
 
 namespace eng::sdl {
 
@@ -30,8 +31,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Unless asked otherwise, SDL's software renderer presents straight to the window: put
+    // through a GL texture it would first load and start GL, longer than the whole first frame.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     applyContextAttributes();
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->aspect_ = float(width) / float(height);
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w->window_)
@@ -58,10 +63,34 @@ Size SdlWindow::windowSize() const {
     return {float(w), float(h)};
 }
 
-Size SdlWindow::frameSize() const {
+Size SdlWindow::drawableSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {float(w), float(h)};
+}
+
+SDL_Rect SdlWindow::frameRect() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return letterbox(w, h, aspect_);
+}
+
+Size SdlWindow::frameSize() const {
+    const SDL_Rect r = frameRect();
+    return {float(r.w), float(r.h)};
+}
+
+WindowGeometry SdlWindow::geometry() const {
+    const SDL_Rect r = frameRect();
+    return {windowSize(), drawableSize(), Rect(float(r.x), float(r.y), float(r.w), float(r.h))};
+}
+
+void SdlWindow::toggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 }  // namespace eng::sdl

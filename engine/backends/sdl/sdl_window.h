@@ -1,11 +1,13 @@
 #pragma once
 // The desktop window: resizable, full-resolution backing store on high-DPI screens, an SDL
-// renderer with batching and vsync.
+// renderer with batching and vsync. The game's frame keeps the shape it was opened with,
+// letterboxed in the window however the window is resized or put full screen.
 
 #include <memory>
 #include <string>
 
 #include "engine/geometry.h"
+#include "sdl_input.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -25,13 +27,22 @@ class SdlWindow {
     SDL_Renderer* renderer() const { return renderer_; }
     // In the window's own units, as mouse coordinates come.
     Size windowSize() const;
-    // The drawable in pixels.
+    // The whole drawable in pixels.
+    Size drawableSize() const;
+    // The game's frame within the drawable, in pixels, and its size.
+    SDL_Rect frameRect() const;
     Size frameSize() const;
+    WindowGeometry geometry() const;
+
+    // Between a window and the whole screen (at the desktop's resolution).
+    void toggleFullscreen();
+    bool isFullscreen() const;
 
   private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    float aspect_ = 1;  // the frame's width / height, fixed when the window opens
 };
 
 }  // namespace eng::sdl
