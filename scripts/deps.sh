@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the asset pipeline and the tests need.
+# Installs the Debian 12 packages the build, the asset pipeline and the tests need, and any
+# named on the command line (what a tool needs beyond them, e.g. `deps.sh xvfb`).
 # Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ packages=(
     fonts-comic-neue
     openjdk-17-jdk-headless
     python3
+    "$@"
 )
 
 missing=()
