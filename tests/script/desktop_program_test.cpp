@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,12 @@ using Json = nlohmann::json;
 
 class DesktopProgramTest : public ::testing::Test {
   protected:
+    // Window runs need no display and no sound card. Set here: ctest hands these tests only
+    // the first variable of the list in CMake's ENVIRONMENT property.
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
     void SetUp() override {
         files.picture("dot.png", 40, 40, {0, 200, 0, 255});
         files.sound("pop.wav", 50);
