@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/decimal_text.h"
@@ -14,79 +15,129 @@ namespace {
 
 using Setter = void (*)(ParticleConfig&, float);
 
+// How a key's value is checked beyond its range.
+enum class Rule {
+    Real,      // any number in the range
+    Whole,     // a whole number in the range
+    Duration,  // -1 (endless) or a time in the range
+    Lifespan,  // above zero, up to the range's top
+    Emitter,   // 0 or 1
+    Blend,     // a GL blend factor
+};
+
 struct NumericKey {
     const char* key;
     Setter set;
     bool required;
+    float least, most;
+    Rule rule;
 };
+
+// Wide enough for anything a designer makes, narrow enough that no sum over a particle's
+// life leaves the float range or turns into an absurd pool.
+constexpr float kLongest = 3600;         // seconds of emission
+constexpr float kLongestLife = 60;       // seconds a particle lives
+constexpr float kTurns = 36000;          // degrees, and degrees per second
+constexpr float kFast = 10000;           // points per second
+constexpr float kPull = 100000;          // points per second squared
+constexpr float kFar = 10000;            // points
+constexpr float kLargest = 4096;         // points across a particle
+constexpr float kLastBlendFactor = 776;  // GL_SRC_ALPHA_SATURATE
 
 // The particle-designer keys this engine reads; the rest of a description is ignored.
 constexpr NumericKey kKeys[] = {
-    {"maxParticles", [](ParticleConfig& c, float v) { c.maxParticles = int(v); }, true},
-    {"duration", [](ParticleConfig& c, float v) { c.duration = v; }, true},
-    {"emitterType", [](ParticleConfig& c, float v) { c.emitterType = int(v); }, true},
-    {"particleLifespan", [](ParticleConfig& c, float v) { c.lifespan = v; }, true},
-    {"particleLifespanVariance", [](ParticleConfig& c, float v) { c.lifespanVariance = v; }, false},
-    {"angle", [](ParticleConfig& c, float v) { c.angle = v; }, false},
-    {"angleVariance", [](ParticleConfig& c, float v) { c.angleVariance = v; }, false},
-    {"speed", [](ParticleConfig& c, float v) { c.speed = v; }, false},
-    {"speedVariance", [](ParticleConfig& c, float v) { c.speedVariance = v; }, false},
-    {"startParticleSize", [](ParticleConfig& c, float v) { c.startSize = v; }, true},
+    {"maxParticles", [](ParticleConfig& c, float v) { c.maxParticles = int(v); }, true, 1,
+     kMaxParticles, Rule::Whole},
+    {"duration", [](ParticleConfig& c, float v) { c.duration = v; }, true, -1, kLongest,
+     Rule::Duration},
+    {"emitterType", [](ParticleConfig& c, float v) { c.emitterType = int(v); }, true, 0, 1,
+     Rule::Emitter},
+    {"particleLifespan", [](ParticleConfig& c, float v) { c.lifespan = v; }, true, 0, kLongestLife,
+     Rule::Lifespan},
+    {"particleLifespanVariance", [](ParticleConfig& c, float v) { c.lifespanVariance = v; }, false,
+     0, kLongestLife, Rule::Real},
+    {"angle", [](ParticleConfig& c, float v) { c.angle = v; }, false, -kTurns, kTurns, Rule::Real},
+    {"angleVariance", [](ParticleConfig& c, float v) { c.angleVariance = v; }, false, 0, kTurns,
+     Rule::Real},
+    {"speed", [](ParticleConfig& c, float v) { c.speed = v; }, false, -kFast, kFast, Rule::Real},
+    {"speedVariance", [](ParticleConfig& c, float v) { c.speedVariance = v; }, false, 0, kFast,
+     Rule::Real},
+    {"startParticleSize", [](ParticleConfig& c, float v) { c.startSize = v; }, true, 0, kLargest,
+     Rule::Real},
     {"startParticleSizeVariance", [](ParticleConfig& c, float v) { c.startSizeVariance = v; },
-     false},
-    {"finishParticleSize", [](ParticleConfig& c, float v) { c.finishSize = v; }, false},
+     false, 0, kLargest, Rule::Real},
+    {"finishParticleSize", [](ParticleConfig& c, float v) { c.finishSize = v; }, false, -1,
+     kLargest, Rule::Real},
     {"finishParticleSizeVariance", [](ParticleConfig& c, float v) { c.finishSizeVariance = v; },
-     false},
-    {"startColorRed", [](ParticleConfig& c, float v) { c.startColor.r = v; }, false},
-    {"startColorGreen", [](ParticleConfig& c, float v) { c.startColor.g = v; }, false},
-    {"startColorBlue", [](ParticleConfig& c, float v) { c.startColor.b = v; }, false},
-    {"startColorAlpha", [](ParticleConfig& c, float v) { c.startColor.a = v; }, false},
-    {"startColorVarianceRed", [](ParticleConfig& c, float v) { c.startColorVariance.r = v; },
-     false},
+     false, 0, kLargest, Rule::Real},
+    {"startColorRed", [](ParticleConfig& c, float v) { c.startColor.r = v; }, false, 0, 1,
+     Rule::Real},
+    {"startColorGreen", [](ParticleConfig& c, float v) { c.startColor.g = v; }, false, 0, 1,
+     Rule::Real},
+    {"startColorBlue", [](ParticleConfig& c, float v) { c.startColor.b = v; }, false, 0, 1,
+     Rule::Real},
+    {"startColorAlpha", [](ParticleConfig& c, float v) { c.startColor.a = v; }, false, 0, 1,
+     Rule::Real},
+    {"startColorVarianceRed", [](ParticleConfig& c, float v) { c.startColorVariance.r = v; }, false,
+     0, 1, Rule::Real},
     {"startColorVarianceGreen", [](ParticleConfig& c, float v) { c.startColorVariance.g = v; },
-     false},
+     false, 0, 1, Rule::Real},
     {"startColorVarianceBlue", [](ParticleConfig& c, float v) { c.startColorVariance.b = v; },
-     false},
+     false, 0, 1, Rule::Real},
     {"startColorVarianceAlpha", [](ParticleConfig& c, float v) { c.startColorVariance.a = v; },
-     false},
-    {"finishColorRed", [](ParticleConfig& c, float v) { c.finishColor.r = v; }, false},
-    {"finishColorGreen", [](ParticleConfig& c, float v) { c.finishColor.g = v; }, false},
-    {"finishColorBlue", [](ParticleConfig& c, float v) { c.finishColor.b = v; }, false},
-    {"finishColorAlpha", [](ParticleConfig& c, float v) { c.finishColor.a = v; }, false},
+     false, 0, 1, Rule::Real},
+    {"finishColorRed", [](ParticleConfig& c, float v) { c.finishColor.r = v; }, false, 0, 1,
+     Rule::Real},
+    {"finishColorGreen", [](ParticleConfig& c, float v) { c.finishColor.g = v; }, false, 0, 1,
+     Rule::Real},
+    {"finishColorBlue", [](ParticleConfig& c, float v) { c.finishColor.b = v; }, false, 0, 1,
+     Rule::Real},
+    {"finishColorAlpha", [](ParticleConfig& c, float v) { c.finishColor.a = v; }, false, 0, 1,
+     Rule::Real},
     {"finishColorVarianceRed", [](ParticleConfig& c, float v) { c.finishColorVariance.r = v; },
-     false},
+     false, 0, 1, Rule::Real},
     {"finishColorVarianceGreen", [](ParticleConfig& c, float v) { c.finishColorVariance.g = v; },
-     false},
+     false, 0, 1, Rule::Real},
     {"finishColorVarianceBlue", [](ParticleConfig& c, float v) { c.finishColorVariance.b = v; },
-     false},
+     false, 0, 1, Rule::Real},
     {"finishColorVarianceAlpha", [](ParticleConfig& c, float v) { c.finishColorVariance.a = v; },
-     false},
-    {"sourcePositionVariancex", [](ParticleConfig& c, float v) { c.positionVariance.x = v; },
-     false},
-    {"sourcePositionVariancey", [](ParticleConfig& c, float v) { c.positionVariance.y = v; },
-     false},
-    {"gravityx", [](ParticleConfig& c, float v) { c.gravity.x = v; }, false},
-    {"gravityy", [](ParticleConfig& c, float v) { c.gravity.y = v; }, false},
-    {"radialAcceleration", [](ParticleConfig& c, float v) { c.radialAcceleration = v; }, false},
-    {"radialAccelVariance", [](ParticleConfig& c, float v) { c.radialAccelVariance = v; }, false},
+     false, 0, 1, Rule::Real},
+    {"sourcePositionVariancex", [](ParticleConfig& c, float v) { c.positionVariance.x = v; }, false,
+     0, kFar, Rule::Real},
+    {"sourcePositionVariancey", [](ParticleConfig& c, float v) { c.positionVariance.y = v; }, false,
+     0, kFar, Rule::Real},
+    {"gravityx", [](ParticleConfig& c, float v) { c.gravity.x = v; }, false, -kPull, kPull,
+     Rule::Real},
+    {"gravityy", [](ParticleConfig& c, float v) { c.gravity.y = v; }, false, -kPull, kPull,
+     Rule::Real},
+    {"radialAcceleration", [](ParticleConfig& c, float v) { c.radialAcceleration = v; }, false,
+     -kPull, kPull, Rule::Real},
+    {"radialAccelVariance", [](ParticleConfig& c, float v) { c.radialAccelVariance = v; }, false, 0,
+     kPull, Rule::Real},
     {"tangentialAcceleration", [](ParticleConfig& c, float v) { c.tangentialAcceleration = v; },
-     false},
+     false, -kPull, kPull, Rule::Real},
     {"tangentialAccelVariance", [](ParticleConfig& c, float v) { c.tangentialAccelVariance = v; },
-     false},
-    {"rotationStart", [](ParticleConfig& c, float v) { c.rotationStart = v; }, false},
+     false, 0, kPull, Rule::Real},
+    {"rotationStart", [](ParticleConfig& c, float v) { c.rotationStart = v; }, false, -kTurns,
+     kTurns, Rule::Real},
     {"rotationStartVariance", [](ParticleConfig& c, float v) { c.rotationStartVariance = v; },
-     false},
-    {"rotationEnd", [](ParticleConfig& c, float v) { c.rotationEnd = v; }, false},
-    {"rotationEndVariance", [](ParticleConfig& c, float v) { c.rotationEndVariance = v; }, false},
-    {"maxRadius", [](ParticleConfig& c, float v) { c.maxRadius = v; }, false},
-    {"maxRadiusVariance", [](ParticleConfig& c, float v) { c.maxRadiusVariance = v; }, false},
-    {"minRadius", [](ParticleConfig& c, float v) { c.minRadius = v; }, false},
-    {"rotatePerSecond", [](ParticleConfig& c, float v) { c.rotatePerSecond = v; }, false},
+     false, 0, kTurns, Rule::Real},
+    {"rotationEnd", [](ParticleConfig& c, float v) { c.rotationEnd = v; }, false, -kTurns, kTurns,
+     Rule::Real},
+    {"rotationEndVariance", [](ParticleConfig& c, float v) { c.rotationEndVariance = v; }, false, 0,
+     kTurns, Rule::Real},
+    {"maxRadius", [](ParticleConfig& c, float v) { c.maxRadius = v; }, false, 0, kFar, Rule::Real},
+    {"maxRadiusVariance", [](ParticleConfig& c, float v) { c.maxRadiusVariance = v; }, false, 0,
+     kFar, Rule::Real},
+    {"minRadius", [](ParticleConfig& c, float v) { c.minRadius = v; }, false, 0, kFar, Rule::Real},
+    {"rotatePerSecond", [](ParticleConfig& c, float v) { c.rotatePerSecond = v; }, false, -kTurns,
+     kTurns, Rule::Real},
     {"rotatePerSecondVariance", [](ParticleConfig& c, float v) { c.rotatePerSecondVariance = v; },
-     false},
-    {"blendFuncSource", [](ParticleConfig& c, float v) { c.blendSource = int(v); }, false},
-    {"blendFuncDestination", [](ParticleConfig& c, float v) { c.blendDestination = int(v); },
-     false},
+     false, 0, kTurns, Rule::Real},
+    {"blendFuncSource", [](ParticleConfig& c, float v) { c.blendSource = int(v); }, false, 0,
+     kLastBlendFactor, Rule::Blend},
+    {"blendFuncDestination", [](ParticleConfig& c, float v) { c.blendDestination = int(v); }, false,
+     0, kLastBlendFactor, Rule::Blend},
 };
 
 // Keys of the particle-designer format that this engine does not use; any other key that is
@@ -112,6 +163,46 @@ bool parseNumber(std::string_view text, float& out) {
         text.remove_suffix(1);
     if (text.empty()) return false;
     return parseDecimal(text, out);
+}
+
+// Every bound is a whole number, so a message can print it as one.
+static_assert([] {
+    for (const NumericKey& k : kKeys)
+        if (k.least != float(long(k.least)) || k.most != float(long(k.most))) return false;
+    return true;
+}());
+
+std::string bound(float v) {
+    return std::to_string(long(v));
+}
+
+bool isBlendFactor(float v) {
+    // GL_ZERO, GL_ONE, GL_SRC_COLOR .. GL_SRC_ALPHA_SATURATE
+    return v == 0 || v == 1 || (v >= 768 && v <= kLastBlendFactor && v == std::floor(v));
+}
+
+// What is wrong with `v` for key `k`; "" when it may be used.
+std::string checkValue(const NumericKey& k, float v) {
+    switch (k.rule) {
+        case Rule::Emitter:
+            return v == 0 || v == 1 ? "" : "must be 0 (gravity) or 1 (radial)";
+        case Rule::Blend:
+            return isBlendFactor(v) ? "" : "must be a GL blend factor (0, 1 or 768 to 776)";
+        case Rule::Duration:
+            if (v < 0 && v != -1) return "must be -1 (endless) or at least 0";
+            break;
+        case Rule::Lifespan:
+            if (v <= 0) return "must be positive";
+            break;
+        case Rule::Whole:
+            if (v != std::floor(v)) return "must be a whole number";
+            break;
+        case Rule::Real:
+            break;
+    }
+    if (v < k.least) return "must be at least " + bound(k.least);
+    if (v > k.most) return "must be at most " + bound(k.most);
+    return "";
 }
 
 ParticleParseResult fail(std::string message) {
@@ -147,6 +238,8 @@ ParticleParseResult parseDocument(const pugi::xml_document& doc) {
         } else if (!parseNumber(it->second.child_value(), v)) {
             return fail(std::string("key ") + k.key + ": not a number");
         }
+        if (const std::string wrong = checkValue(k, v); !wrong.empty())
+            return fail(std::string("key ") + k.key + ": " + wrong);
         k.set(config, v);
     }
     auto texture = values.find("textureFileName");
@@ -154,13 +247,6 @@ ParticleParseResult parseDocument(const pugi::xml_document& doc) {
         return fail("key textureFileName: missing");
     config.textureFileName = texture->second.child_value();
 
-    if (config.maxParticles <= 0) return fail("key maxParticles: must be at least 1");
-    if (config.maxParticles > 10000) return fail("key maxParticles: more than 10000");
-    if (config.emitterType != 0 && config.emitterType != 1)
-        return fail("key emitterType: must be 0 (gravity) or 1 (radial)");
-    if (config.lifespan <= 0) return fail("key particleLifespan: must be positive");
-    if (config.duration < 0 && config.duration != -1)
-        return fail("key duration: must be -1 (endless) or at least 0");
     return {config, ""};
 }
 

@@ -8,6 +8,9 @@
 
 namespace eng {
 
+// The most particles one emitter keeps alive; a description asking for more is refused.
+constexpr int kMaxParticles = 10000;
+
 struct ParticleConfig {
     int maxParticles = 0;
     float duration = -1;  // seconds of emission; -1 emits for ever
@@ -39,7 +42,8 @@ struct ParticleParseResult {
     std::string error;  // "key KEY: problem" or a file-level problem
 };
 
-// Reads and checks a description file; a bad one gives no config and names the key.
+// Reads and checks a description file; a bad one, or one with a value outside its key's
+// range, gives no config and names the key.
 ParticleParseResult parseParticleFile(const std::string& path);
 ParticleParseResult parseParticleText(const std::string& xml);
 
