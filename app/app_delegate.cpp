@@ -1,5 +1,7 @@
 #include "app/app_delegate.h"
 
+#include <algorithm>
+
 #include "ads/pelmora.h"
 #include "app/app_globals.h"
 #include "app/background_music.h"
@@ -60,6 +62,10 @@ void AppDelegate::GetBannerHeight(eng::Layer* layer) {
     const int height = Pelmora::getBannerHeight();
     // Before launch has read the frame there is nothing to divide by; a zero height changes
     // nothing anyway.
-    if (height == 0 || Device_Resosultion_Height <= 0) return;
-    layer->setScaleY(layer->getScaleY() - float(height) / Device_Resosultion_Height);
+    if (height <= 0 || Device_Resosultion_Height <= 0) return;
+    // The reply comes from outside: a banner as tall as the frame or taller would leave the
+    // layer flat or upside down, so at least one row of pixels stays.
+    const float banner = std::min(float(height), Device_Resosultion_Height - 1);
+    if (banner <= 0) return;
+    layer->setScaleY(layer->getScaleY() - banner / Device_Resosultion_Height);
 }

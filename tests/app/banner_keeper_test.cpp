@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/app_delegate.h"
 #include "app/app_globals.h"
 #include "app/banner_keeper.h"
 #include "engine/audio.h"
@@ -79,6 +80,33 @@ TEST_F(BannerKeeperTest, StoppedMusicStartsAgainWithinASecond) {
 
     advance(3.0);
     EXPECT_EQ(count("audio:Music background_music_01.mp3"), 1);  // playing music is left alone
+}
+
+// The reply is outside input: whatever it says, the layer keeps a positive height and at most
+// one pixel row short of the frame is taken; a sane height squeezes exactly as before.
+TEST_F(BannerKeeperTest, AHeightBeyondTheFrameLeavesOneRowOfPixels) {
+    Device_Resosultion_Height = 768;
+    struct Case {
+        const char* reply;
+        float scale;
+    };
+    const Case cases[] = {
+        {"90", 1.0f - 90.0f / 768.0f},
+        {"767", 1.0f - 767.0f / 768.0f},
+        {"768", 1.0f - 767.0f / 768.0f},
+        {"1536", 1.0f - 767.0f / 768.0f},
+        {"2147483647", 1.0f - 767.0f / 768.0f},
+        {"99999999999", 1.0f - 767.0f / 768.0f},
+        {"-90", 1.0f},  // no banner above the layer: nothing to make room for
+        {"-2147483648", 1.0f},
+    };
+    for (const Case& c : cases) {
+        layer->setScaleY(1.0f);
+        host.bannerHeight = c.reply;
+        AppDelegate::GetBannerHeight(layer);
+        EXPECT_EQ(layer->getScaleY(), c.scale) << c.reply;
+        EXPECT_GT(layer->getScaleY(), 0.0f) << c.reply;
+    }
 }
 
 TEST_F(BannerKeeperTest, BeforeLaunchHasReadTheFrameNothingIsSqueezed) {
