@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -13,6 +14,20 @@
 #include "engine/scene.h"
 
 namespace eng {
+
+namespace {
+
+// A finger is always on the frame; a script, or a mouse dragged out of the window, need not
+// be. A touch that begins off the frame is dropped; a later point is held at the frame's edge.
+bool holdOnFrame(TouchEvent& t, Size frame) {
+    if (t.x >= 0 && t.y >= 0 && t.x <= frame.width && t.y <= frame.height) return true;
+    if (t.phase == TouchPhase::Began) return false;
+    t.x = t.x > 0 ? std::min(t.x, frame.width) : 0;
+    t.y = t.y > 0 ? std::min(t.y, frame.height) : 0;
+    return true;
+}
+
+}  // namespace
 
 Director& Director::instance() {
     static Director director;
@@ -106,7 +121,10 @@ void Director::mainLoop(double dt) {
         InputEvent e = events_.front();
         events_.pop_front();
         Vec2 design;
-        if (auto* touch = std::get_if<TouchEvent>(&e)) design = convertToGL({touch->x, touch->y});
+        if (auto* touch = std::get_if<TouchEvent>(&e)) {
+            if (view_ && !holdOnFrame(*touch, view_->getFrameSize())) continue;
+            design = convertToGL({touch->x, touch->y});
+        }
         if (running_) dispatcher_.dispatch(running_, e, design);
     }
     if (animating_ && !paused_) {

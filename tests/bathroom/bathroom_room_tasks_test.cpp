@@ -53,6 +53,16 @@ TEST_F(BathroomRoomTasksTest, ItemsCanBeTakenOnlyInOrderOneToFour) {
     expectAt("itemPointer[5]", {2000, 20000});
 }
 
+// The mop waits below the canvas before its task; a touch there is no finger's and takes nothing.
+TEST_F(BathroomRoomTasksTest, ATouchBelowTheCanvasDoesNotTakeTheParkedMop) {
+    hold({500, -40});
+    moveTo({650, 370});
+    EXPECT_EQ(field("mopState"), 0);
+    EXPECT_EQ(field("touchLock"), 0);
+    letGo({650, 370});
+    EXPECT_THAT(effects(), IsEmpty());
+}
+
 TEST_F(BathroomRoomTasksTest, ItemLetGoShortFliesHomeAndItsHintReturnsHalfASecondLater) {
     const bath::ItemCase& c = bath::kItems[0];
     hold(c.from);

@@ -89,6 +89,42 @@ TEST_F(InputTest, TouchesArriveInDesignUnitsOverAStretchedFrame) {
     EXPECT_NEAR(got.y, 600, 1e-3f);
 }
 
+// Design points; the frame is the 1024 x 768 canvas, its edges included.
+TEST_F(InputTest, ATouchBeginningOffTheFrameIsDroppedAndAMoveOffItHeldAtTheEdge) {
+    Layer* l = Layer::create();
+    scene->addChild(l);
+    std::vector<std::string> seen;
+    auto record = [&seen](const char* phase, const Touch& t) {
+        seen.push_back(std::string(phase) + " " + std::to_string(int(t.getLocation().x)) + "," +
+                       std::to_string(int(t.getLocation().y)));
+    };
+    l->addTouchListener({[&](const Touch& t) {
+                             record("began", t);
+                             return true;
+                         },
+                         [&](const Touch& t) { record("moved", t); },
+                         [&](const Touch& t) { record("ended", t); }, nullptr, false});
+    struct Case {
+        Vec2 down, move, up;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {{500, -19}, {500, 100}, {500, 100}, {}},
+        {{-1, 300}, {10, 10}, {10, 10}, {}},
+        {{1025, 300}, {10, 10}, {10, 10}, {}},
+        {{300, 769}, {10, 10}, {10, 10}, {}},
+        {{0, 0}, {1024, 768}, {1024, 768}, {"began 0,0", "moved 1024,768", "ended 1024,768"}},
+        {{500, 300}, {-400, 1000}, {2000, -50}, {"began 500,300", "moved 0,768", "ended 1024,0"}},
+    };
+    for (const Case& c : cases) {
+        seen.clear();
+        touch(TouchPhase::Began, c.down.x, c.down.y);
+        touch(TouchPhase::Moved, c.move.x, c.move.y);
+        touch(TouchPhase::Ended, c.up.x, c.up.y);
+        EXPECT_EQ(seen, c.seen) << c.down.x << "," << c.down.y;
+    }
+}
+
 TEST_F(InputTest, SceneReplacedFromInsideAHandlerIsDestroyedNextFrame) {
     Layer* l = listening("old", 0, true, false);
     bool replaced = false;
