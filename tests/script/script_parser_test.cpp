@@ -27,7 +27,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
     EXPECT_EQ(r.commands[4].kind, CommandKind::Drag);
     EXPECT_FLOAT_EQ(r.commands[4].args[4], 0.5f);
     EXPECT_EQ(r.commands[6].kind, CommandKind::KeyBack);
-    EXPECT_FLOAT_EQ(r.commands[9].args[0], 90);
+    EXPECT_EQ(r.commands[9].pixels, 90);
     EXPECT_EQ(r.commands[10].file, "out/scene one.json");
     EXPECT_EQ(r.commands[12].kind, CommandKind::Quit);
     EXPECT_EQ(r.commands[12].line, 15);
@@ -73,6 +73,14 @@ TEST(ScriptParser, NamesTheFirstBadLine) {
         {"shot   # no file", "'shot' needs a file name"},
         {"quit now", "'quit' takes 0 arguments (quit), not 1"},
         {"background 1", "'background' takes 0 arguments (background), not 1"},
+        // A height is read as a whole number with a range, never through a float.
+        {"banner 2147483647", "'banner': the height must be at most 8192 pixels"},
+        {"banner 2147483648", "'banner': '2147483648' is not a whole number of pixels"},
+        {"banner 8193", "'banner': the height must be at most 8192 pixels"},
+        // What a message repeats of a bad word is short and printable.
+        {"fly\x01\x7f'\\", "unknown command 'fly\\x01\\x7f\\'\\\\'"},
+        {"tap 1 2222222222222222222222222222222222222222222222222222222222",
+         "'tap': '2222222222222222222222222222222222222222'... is not a number"},
     };
     for (const BadLine& c : cases) {
         const auto r = eng::script::parseScript(
@@ -80,6 +88,25 @@ TEST(ScriptParser, NamesTheFirstBadLine) {
         EXPECT_EQ(r.error, std::string("play.txt:3: ") + c.error) << c.line;
         EXPECT_TRUE(r.commands.empty()) << c.line;
     }
+}
+
+TEST(ScriptParser, ReadsTheLargestBannerAsAWholeNumber) {
+    const auto r = eng::script::parseScript("banner 8192\nbanner 0\n", "s");
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.commands[0].pixels, 8192);
+    EXPECT_EQ(r.commands[1].pixels, 0);
+}
+
+TEST(ScriptParser, RefusesALineLongerThanItsBound) {
+    const std::string longLine(eng::script::kMaxLineLength + 1, 'x');
+    const std::string nuls(eng::script::kMaxLineLength + 1, '\0');
+    for (const std::string& line : {longLine, "wait 1 #" + longLine, nuls}) {
+        const auto r = eng::script::parseScript("wait 1\n" + line + "\nwait 1\n", "s");
+        EXPECT_EQ(r.error, "s:2: the line is longer than 4096 characters");
+        EXPECT_TRUE(r.commands.empty());
+    }
+    const std::string fits = "shot " + std::string(eng::script::kMaxLineLength - 5, 'f');
+    EXPECT_TRUE(eng::script::parseScript(fits, "s").ok());
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 namespace eng {
 
+// The widest and tallest frame the engine takes, in pixels: 8K and a little more. A frame's
+// buffers grow with its area; twice this on each side costs gigabytes a shot.
+constexpr int kLargestFrameSide = 8192;
+
 enum class ResolutionPolicy {
     ExactFit,  // each axis stretched on its own; nothing cropped, no border
 };

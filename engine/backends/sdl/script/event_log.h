@@ -30,6 +30,8 @@ class EventLog {
     void write(std::string_view ev, nlohmann::ordered_json fields = {});
     // The last line; written once, whether the game ended or the run stopped.
     void end();
+    // False once a line could not be written (a full disk, a closed pipe).
+    bool written() const { return !out_.fail(); }
 
   private:
     void audio(const AudioEvent& e);

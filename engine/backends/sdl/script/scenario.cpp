@@ -5,11 +5,13 @@
 namespace eng::script {
 
 namespace {
-Command make(CommandKind kind, std::array<float, 5> args = {}, std::string file = "") {
+Command make(CommandKind kind, std::array<float, 5> args = {}, std::string file = "",
+             int pixels = 0) {
     Command c;
     c.kind = kind;
     c.args = args;
     c.file = std::move(file);
+    c.pixels = pixels;
     return c;
 }
 }  // namespace
@@ -51,7 +53,7 @@ void Scenario::foreground() {
     run(make(CommandKind::Foreground));
 }
 void Scenario::banner(int pixels) {
-    run(make(CommandKind::Banner, {float(pixels)}));
+    run(make(CommandKind::Banner, {}, "", pixels));
 }
 bool Scenario::dump(const std::string& file) {
     return run(make(CommandKind::Dump, {}, file));

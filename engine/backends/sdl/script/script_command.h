@@ -16,7 +16,7 @@ enum class CommandKind {
     KeyBack,     // the back key released
     Background,  // the app goes to the background
     Foreground,  // and comes back
-    Banner,      // args[0] the simulated banner height in pixels from now on
+    Banner,      // pixels: the simulated banner height from now on
     Dump,        // file: the running scene as JSON
     Shot,        // file: a PNG of the current frame
     Quit,
@@ -25,6 +25,7 @@ enum class CommandKind {
 struct Command {
     CommandKind kind = CommandKind::Wait;
     std::array<float, 5> args{};
+    int pixels = 0;    // Banner
     std::string file;  // Dump, Shot
     int line = 0;      // where it stood in its script, 0 when made in code
 };

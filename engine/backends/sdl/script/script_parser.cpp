@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "engine/decimal_text.h"
+#include "engine/glview.h"
+#include "engine/text_excerpt.h"
 
 namespace eng::script {
 
@@ -90,14 +92,17 @@ std::string readArguments(const Syntax& syntax, std::string_view rest, Command& 
     }
     if (syntax.kind == CommandKind::Banner) {
         const std::optional<int> px = wholeNumber(args[0]);
-        if (!px) return "'banner': '" + std::string(args[0]) + "' is not a whole number of pixels";
+        if (!px) return "'banner': " + excerpt(args[0]) + " is not a whole number of pixels";
         if (*px < 0) return "'banner': the height must not be negative";
-        command.args[0] = float(*px);
+        if (*px > kLargestFrameSide)
+            return "'banner': the height must be at most " + std::to_string(kLargestFrameSide) +
+                   " pixels";
+        command.pixels = *px;
         return "";
     }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::optional<float> value = number(args[i]);
-        if (!value) return "'" + name + "': '" + std::string(args[i]) + "' is not a number";
+        if (!value) return "'" + name + "': " + excerpt(args[i]) + " is not a number";
         command.args[i] = *value;
     }
     if (syntax.kind == CommandKind::Wait || syntax.kind == CommandKind::Drag) {
@@ -110,6 +115,24 @@ std::string readArguments(const Syntax& syntax, std::string_view rest, Command& 
 
 }  // namespace
 
+bool readScriptText(std::istream& in, std::string& text, std::string& error) {
+    text.clear();
+    char chunk[1 << 16];
+    while (in && text.size() <= kMaxScriptBytes) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, size_t(in.gcount()));
+    }
+    if (text.size() > kMaxScriptBytes) {
+        error = "the script is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+        return false;
+    }
+    if (in.bad()) {
+        error = "the script cannot be read";
+        return false;
+    }
+    return true;
+}
+
 ParseResult parseScript(std::string_view text, std::string_view sourceName) {
     ParseResult result;
     int lineNumber = 0;
@@ -118,6 +141,14 @@ ParseResult parseScript(std::string_view text, std::string_view sourceName) {
         std::string_view line = text.substr(0, eol);
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
         ++lineNumber;
+        auto fail = [&](const std::string& what) {
+            result.commands.clear();
+            result.error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + what;
+            return result;
+        };
+        if (line.size() > kMaxLineLength)
+            return fail("the line is longer than " + std::to_string(kMaxLineLength) +
+                        " characters");
         if (const size_t hash = line.find('#'); hash != std::string_view::npos)
             line = line.substr(0, hash);
         line = trim(line);
@@ -128,15 +159,10 @@ ParseResult parseScript(std::string_view text, std::string_view sourceName) {
         const std::string_view name = line.substr(0, nameEnd);
         const std::string_view rest = trim(line.substr(nameEnd));
 
-        auto fail = [&](const std::string& what) {
-            result.commands.clear();
-            result.error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + what;
-            return result;
-        };
         const Syntax* syntax = nullptr;
         for (const Syntax& s : kSyntax)
             if (s.name == name) syntax = &s;
-        if (!syntax) return fail("unknown command '" + std::string(name) + "'");
+        if (!syntax) return fail("unknown command " + excerpt(name));
 
         Command command;
         command.kind = syntax->kind;

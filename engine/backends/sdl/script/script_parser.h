@@ -6,6 +6,8 @@
 //
 // One command a line; '#' starts a comment; coordinates in design units (origin lower-left).
 
+#include <cstddef>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +27,14 @@ ParseResult parseScript(std::string_view text, std::string_view sourceName);
 
 // The longest time one command may take; longer is a typo rather than a plan.
 constexpr double kMaxCommandSeconds = 24 * 60 * 60;
+
+// Bounds on a script, so that an endless stream or a file of garbage is refused with a message
+// instead of filling memory: the longest line (a file name and then some) and the whole text.
+constexpr std::size_t kMaxLineLength = 4096;
+constexpr std::size_t kMaxScriptBytes = 16 << 20;
+
+// Reads a whole script from `in`; false (with `error` saying why) when it cannot be read or
+// is longer than kMaxScriptBytes. Stops reading there, so an endless stream ends.
+bool readScriptText(std::istream& in, std::string& text, std::string& error);
 
 }  // namespace eng::script

@@ -35,7 +35,8 @@ bool writeDump(const std::string& file) {
     makeFolderFor(file);
     std::ofstream out(file);
     out << dumpRunningScene().dump(2) << '\n';
-    return bool(out);
+    out.close();  // what is still buffered may be what does not fit
+    return !out.fail();
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void ScriptPlayer::begin(const Command& c) {
             actions_.foreground();
             break;
         case CommandKind::Banner:
-            actions_.setBannerHeight(int(a[0]));
+            actions_.setBannerHeight(c.pixels);
             break;
         case CommandKind::Dump:
             if (!writeDump(c.file)) fail(c, "cannot write the dump " + c.file);
