@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "script/event_log.h"
 #include "script/script_parser.h"
@@ -27,20 +26,25 @@ int usageError(const std::string& what) {
 
 // Reads and checks the whole script; false (after saying why) when it cannot run.
 bool loadScript(const std::string& file, Session& session) {
-    std::stringstream text;
-    if (file == "-") {
-        text << std::cin.rdbuf();
-        session.scriptName = "<stdin>";
-    } else {
-        std::ifstream in(file);
+    std::ifstream in;
+    session.scriptName = file == "-" ? "<stdin>" : file;
+    if (file != "-") {
+        if (isDirectory(file)) {
+            std::cerr << "sparklenook: the script " << file << " is a folder\n";
+            return false;
+        }
+        in.open(file, std::ios::binary);
         if (!in) {
             std::cerr << "sparklenook: cannot read the script " << file << '\n';
             return false;
         }
-        text << in.rdbuf();
-        session.scriptName = file;
     }
-    eng::script::ParseResult parsed = eng::script::parseScript(text.str(), session.scriptName);
+    std::string text, error;
+    if (!eng::script::readScriptText(file == "-" ? std::cin : in, text, error)) {
+        std::cerr << "sparklenook: " << session.scriptName << ": " << error << '\n';
+        return false;
+    }
+    eng::script::ParseResult parsed = eng::script::parseScript(text, session.scriptName);
     if (!parsed.ok()) {
         std::cerr << parsed.error << '\n';
         return false;
@@ -88,7 +92,12 @@ int runProgram(std::span<const std::string> args, NativeEntry entry) {
         log = std::make_unique<eng::script::EventLog>(file == "-" ? std::cout : logFile);
         session.log = log.get();
     }
-    return session.options.headless ? runHeadless(session) : runWindow(session);
+    const int status = session.options.headless ? runHeadless(session) : runWindow(session);
+    if (log && !log->written()) {
+        std::cerr << "sparklenook: cannot write the log " << session.options.log << '\n';
+        return status == kExitOk ? kExitFailure : status;
+    }
+    return status;
 }
 
 }  // namespace desktop

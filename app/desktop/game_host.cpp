@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "asset_decoding.h"
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
@@ -26,12 +27,15 @@ GameHost::GameHost(const Session& session)
     if (session.options.seed) eng::seedRandom(*session.options.seed);
     eng::FileUtils& files = eng::FileUtils::instance();
     files.clearRecord();
-    if (session.options.strictAssets)
+    if (session.options.strictAssets) {
         files.setMissingObserver([this](const std::string& name) { missing_.push_back(name); });
+        files.setFoundObserver([this](const std::string& name) { unchecked_.push_back(name); });
+    }
 }
 
 GameHost::~GameHost() {
     eng::FileUtils::instance().setMissingObserver(nullptr);
+    eng::FileUtils::instance().setFoundObserver(nullptr);
     if (session_.options.seed) eng::unseedRandom();
     if (session_.log) session_.log->detach();
 }
@@ -48,9 +52,17 @@ eng::Application* GameHost::createApplication() {
 }
 
 bool GameHost::checkAssets() {
-    if (missing_.empty()) return true;
+    bool fine = missing_.empty();
     for (const std::string& name : missing_) std::cerr << "missing asset: " << name << '\n';
-    return false;
+    // Each found asset is decoded once, the first time the game asks for it.
+    for (const std::string& name : unchecked_) {
+        const std::string why = eng::sdl::undecodable(eng::FileUtils::instance().fullPath(name));
+        if (why.empty()) continue;
+        std::cerr << "cannot decode asset: " << name << " (" << why << ")\n";
+        fine = false;
+    }
+    unchecked_.clear();
+    return fine;
 }
 
 int GameHost::finish(const eng::script::ScriptPlayer& player) {

@@ -30,8 +30,8 @@ class GameHost final : public eng::script::ScriptActions {
 
     // Calls the native entry as a phone's host would, then the context-attributes hook.
     eng::Application* createApplication();
-    // After launch and after every frame: false when the run must stop (a missing asset
-    // under --strict-assets, reported on standard error).
+    // After launch and after every frame: false when the run must stop (a missing asset, or
+    // one that cannot be decoded, under --strict-assets; reported on standard error).
     bool checkAssets();
     // Reports the script's failures on standard error; the run's exit status.
     static int finish(const eng::script::ScriptPlayer& player);
@@ -57,6 +57,7 @@ class GameHost final : public eng::script::ScriptActions {
     std::string captionFont_;
     eng::sdl::ShotRenderer shots_;
     std::vector<std::string> missing_;
+    std::vector<std::string> unchecked_;  // found since the last check
     bool quit_ = false;
 };
 

@@ -2,11 +2,13 @@
 
 #include <charconv>
 
+#include "engine/glview.h"
+#include "engine/text_excerpt.h"
+#include "script/script_parser.h"
+
 namespace desktop {
 
 namespace {
-
-constexpr int kLargestFrame = 16384;
 
 template <typename T>
 std::optional<T> whole(std::string_view s) {
@@ -16,32 +18,40 @@ std::optional<T> whole(std::string_view s) {
     return value;
 }
 
-bool readFrame(std::string_view s, ProgramOptions& o) {
-    const size_t x = s.find('x');
-    if (x == std::string_view::npos) return false;
-    const auto w = whole<int>(s.substr(0, x)), h = whole<int>(s.substr(x + 1));
-    if (!w || !h || *w <= 0 || *h <= 0 || *w > kLargestFrame || *h > kLargestFrame) return false;
-    o.frameWidth = *w;
-    o.frameHeight = *h;
-    return true;
+std::string largest() {
+    return std::to_string(eng::kLargestFrameSide);
 }
 
-// Sets the option `name` from `value`; false when the value does not fit it.
-bool readValue(std::string_view name, std::string_view value, ProgramOptions& o) {
+// What is wrong with a frame size; "" when it fits.
+std::string readFrame(std::string_view s, ProgramOptions& o) {
+    const size_t x = s.find('x');
+    if (x == std::string_view::npos) return "WxH";
+    const auto w = whole<int>(s.substr(0, x)), h = whole<int>(s.substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0) return "WxH";
+    if (*w > eng::kLargestFrameSide || *h > eng::kLargestFrameSide)
+        return "at most " + largest() + "x" + largest() + " pixels";
+    o.frameWidth = *w;
+    o.frameHeight = *h;
+    return "";
+}
+
+// Sets the option `name` from `value`; what is wrong with the value, "" when it fits.
+std::string readValue(std::string_view name, std::string_view value, ProgramOptions& o) {
     if (name == "--script" || name == "--log" || name == "--assets") {
-        if (value.empty()) return false;
+        if (value.empty()) return "a file name";
         (name == "--script" ? o.script : name == "--log" ? o.log : o.assets) = value;
-        return true;
+        return "";
     }
     if (name == "--seed") {
         o.seed = whole<std::uint64_t>(value);
-        return o.seed.has_value();
+        return o.seed ? "" : "a whole number";
     }
     if (name == "--banner-height") {
         const auto px = whole<int>(value);
-        if (!px || *px < 0) return false;
+        if (!px || *px < 0) return "a whole number of pixels";
+        if (*px > eng::kLargestFrameSide) return "at most " + largest() + " pixels";
         o.bannerHeight = *px;
-        return true;
+        return "";
     }
     return readFrame(value, o);  // --frame
 }
@@ -73,7 +83,7 @@ OptionsResult parseOptions(std::span<const std::string> args) {
             continue;
         }
         if (!takesValue(name)) {
-            r.error = "unknown option '" + std::string(arg) + "'";
+            r.error = "unknown option " + eng::excerpt(arg);
             return r;
         }
         if (!joined) {
@@ -83,8 +93,9 @@ OptionsResult parseOptions(std::span<const std::string> args) {
             }
             value = args[++i];
         }
-        if (!readValue(name, value, o)) {
-            r.error = "bad value for " + std::string(name) + ": '" + std::string(value) + "'";
+        if (const std::string wanted = readValue(name, value, o); !wanted.empty()) {
+            r.error = "bad value for " + std::string(name) + ": " + eng::excerpt(value) + " (" +
+                      wanted + ")";
             return r;
         }
     }
@@ -99,6 +110,10 @@ std::string_view usageLine() {
            "[--quit-after-first-frame] [--help]";
 }
 
+// The help text below states these limits.
+static_assert(eng::kLargestFrameSide == 8192);
+static_assert(eng::script::kMaxLineLength == 4096 && eng::script::kMaxScriptBytes == 16 << 20);
+
 std::string_view helpText() {
     return R"(Runs the game in a window, or headless from a script.
 
@@ -107,11 +122,14 @@ std::string_view helpText() {
                       in real time, and the game stays open afterwards
   --log FILE          every observable event as one JSON object a line ('-': standard output)
   --seed N            seeds the game's random source
-  --banner-height PX  what the simulated ad service answers for the banner height (0)
-  --frame WxH         frame size in pixels (1024x768); the design canvas stretches over it
+  --banner-height PX  what the simulated ad service answers for the banner height (0;
+                      at most 8192)
+  --frame WxH         frame size in pixels (1024x768, at most 8192x8192); the design canvas
+                      stretches over it
   --assets DIR        where the built assets are (default: next to the program, or the
                       build tree)
-  --strict-assets     stop with an error naming any asset the game asks for and lacks
+  --strict-assets     stop with an error naming any asset the game asks for and lacks,
+                      or that cannot be decoded
   --quit-after-first-frame
                       end as soon as the first frame is in the window, saying so on
                       standard error (bench/first_frame.py times the start with it)
@@ -125,15 +143,15 @@ The game keeps the shape of its frame (--frame, 4:3 by default) in a window of a
 full screen, with a black border where the window is wider or taller; closing the window
 ends the game.
 
-Script: one command a line, '#' starts a comment; coordinates in design units
-(1024 x 768, origin lower-left, y up):
+Script: one command a line (at most 4096 characters, 16 MiB in all), '#' starts a
+comment; coordinates in design units (1024 x 768, origin lower-left, y up):
   wait S                  advance S seconds in whole 1/60 s frames
   down X Y | move X Y | up X Y
   drag X1 Y1 X2 Y2 S      down, a move every frame along the line for S seconds, up
   tap X Y                 down, one frame, up
   key back                the back key released
   background | foreground
-  banner PX               the simulated banner height from now on
+  banner PX               the simulated banner height from now on (0 to 8192)
   dump FILE               the running scene as JSON
   shot FILE               a PNG of the current frame
   quit

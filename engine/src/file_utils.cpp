@@ -26,8 +26,9 @@ bool FileUtils::exists(std::string_view name) const {
 bool FileUtils::request(std::string_view name) {
     std::string key(name);
     const bool found = exists(name);
-    requested_.insert(key);
+    const bool first = requested_.insert(key).second;
     if (!found && missing_.insert(key).second && onMissing_) onMissing_(key);
+    if (found && first && onFound_) onFound_(key);
     return found;
 }
 
@@ -38,6 +39,10 @@ void FileUtils::clearRecord() {
 
 void FileUtils::setMissingObserver(std::function<void(const std::string&)> observer) {
     onMissing_ = std::move(observer);
+}
+
+void FileUtils::setFoundObserver(std::function<void(const std::string&)> observer) {
+    onFound_ = std::move(observer);
 }
 
 }  // namespace eng

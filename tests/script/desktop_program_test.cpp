@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -77,6 +78,87 @@ TEST_F(DesktopProgramTest, BadCommandLinesExitWithUsage) {
         EXPECT_NE(errors.find("usage: sparklenook"), std::string::npos) << args[0];
         EXPECT_EQ(tinyAppLaunches(), launchesBefore) << args[0];
     }
+}
+
+// Hostile command lines, scripts and outputs: each gets its exit status and a message naming
+// what is wrong. "{dir}" stands for the test's folder, "{script}" for a script of `text`.
+TEST_F(DesktopProgramTest, HostileInputGetsAClearErrorAndNoFalseSuccess) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string text;  // the script's text, when "{script}" is among the args
+        int status;
+        std::string message;
+    };
+    const std::string longLine(10 << 20, '\0');
+    const Case cases[] = {
+        {{"--headless", "--script", "{dir}"}, "", 2, "the script {dir} is a folder"},
+        {{"--headless", "--script", "/dev/zero"},
+         "",
+         2,
+         "/dev/zero: the script is longer than 16 MiB"},
+        {{"--headless", "--script", "{script}"},
+         longLine,
+         2,
+         ":1: the line is longer than 4096 characters"},
+        {{"--headless", "--script", "{script}"},
+         "wait 0.1\nbanner 2147483647\n",
+         2,
+         ":2: 'banner': the height must be at most 8192 pixels"},
+        {{"--headless", "--frame", "16384x16384"},
+         "",
+         2,
+         "bad value for --frame: '16384x16384' (at most 8192x8192 pixels)"},
+        {{"--headless", "--frame", "100x8193"}, "", 2, "(at most 8192x8192 pixels)"},
+        {{"--headless", "--banner-height", "2147483647"},
+         "",
+         2,
+         "bad value for --banner-height: '2147483647' (at most 8192 pixels)"},
+        {{"--headless", "--log", "/dev/full", "--script", "{script}"},
+         "wait 0.1\n",
+         1,
+         "cannot write the log /dev/full"},
+        {{"--headless", "--script", "{script}"},
+         "wait 0.1\nshot /dev/full\n",
+         1,
+         ":2: cannot write the shot /dev/full"},
+        {{"--headless", "--script", "{script}"},
+         "wait 0.1\ndump /dev/full\n",
+         1,
+         ":2: cannot write the dump /dev/full"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        for (std::string& a : args) {
+            if (a == "{dir}") a = files.dir();
+            if (a == "{script}") a = script(c.text);
+        }
+        std::string message = c.message;
+        if (const size_t at = message.find("{dir}"); at != std::string::npos)
+            message.replace(at, 5, files.dir());
+        const int launchesBefore = tinyAppLaunches();
+        EXPECT_EQ(run(args), c.status) << c.message;
+        EXPECT_NE(errors.find(message), std::string::npos) << errors.substr(0, 500);
+        if (c.status == 2) {
+            EXPECT_EQ(tinyAppLaunches(), launchesBefore) << c.message;
+        }
+    }
+}
+
+// A message repeats a short, printable excerpt of a bad word, never the word itself.
+TEST_F(DesktopProgramTest, AnErrorQuotesOnlyAShortExcerptOfTheBadWord) {
+    const std::string huge(4000, 'z');  // within a line's bound
+    const std::string word = std::string("fly\0\x1b", 5) + huge;
+    EXPECT_EQ(run({"--headless", "--script", script(word + "\n")}), 2);
+    EXPECT_NE(errors.find(":1: unknown command 'fly\\x00\\x1bzzz"), std::string::npos) << errors;
+    EXPECT_LT(errors.size(), 200u);
+    EXPECT_EQ(errors.find('\0'), std::string::npos);
+
+    EXPECT_EQ(run({"--" + huge}), 2);
+    EXPECT_LT(errors.size(), 400u);  // the usage line and a short excerpt
+    EXPECT_EQ(run({"--seed", std::string("1\n2\x7f", 4)}), 2);
+    EXPECT_NE(errors.find("bad value for --seed: '1\\x0a2\\x7f' (a whole number)"),
+              std::string::npos)
+        << errors;
 }
 
 TEST_F(DesktopProgramTest, ABadScriptLineStopsTheRunBeforeItStarts) {
@@ -187,6 +269,42 @@ TEST_F(DesktopProgramTest, StrictAssetsNameTheMissingFileAndFail) {
     EXPECT_EQ(run({"--headless", "--script", file}), 0);
     EXPECT_EQ(run({"--headless", "--strict-assets", "--script", file}), 1);
     EXPECT_NE(errors.find("missing asset: nothing.png"), std::string::npos) << errors;
+}
+
+// Strict assets refuse an asset that is there but cannot be decoded, naming it; without the
+// option the engine's fallback plays on.
+TEST_F(DesktopProgramTest, StrictAssetsNameAnAssetThatCannotBeDecoded) {
+    std::ifstream pngIn(files.path("dot.png"), std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(pngIn)), {});
+    const std::string plist =
+        "<plist><dict><key>maxParticles</key><real>1e10</real><key>duration</key><real>1</real>"
+        "<key>emitterType</key><real>0</real><key>particleLifespan</key><real>1</real>"
+        "<key>startParticleSize</key><real>8</real><key>textureFileName</key>"
+        "<string>dot.png</string></dict></plist>";
+    struct Case {
+        std::string file, content, script, message;
+    };
+    const Case cases[] = {
+        {"dot.png", "not a picture at all", "wait 0.1\n", "cannot decode asset: dot.png ("},
+        {"dot.png", png.substr(0, png.size() / 2), "wait 0.1\n", "cannot decode asset: dot.png ("},
+        {"pop.wav", std::string(300, '\x7f'), "wait 0.1\ntap 500 500\nwait 0.1\n",
+         "cannot decode asset: pop.wav ("},
+        {"sparkle.plist", plist, "wait 0.1\ntap 5 5\nwait 0.1\n",
+         "cannot decode asset: sparkle.plist (key maxParticles: must be at most 10000)"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        std::ofstream(files.path(c.file), std::ios::binary) << c.content;
+        const std::string file = script(c.script);
+        EXPECT_EQ(run({"--headless", "--script", file}), 0) << c.file << ": " << errors;
+        EXPECT_EQ(run({"--headless", "--strict-assets", "--script", file}), 1) << c.file;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    }
+    SetUp();
+    std::string fine = plist;
+    std::ofstream(files.path("sparkle.plist")) << fine.replace(fine.find("1e10"), 4, "10");
+    EXPECT_EQ(run({"--headless", "--strict-assets", "--script", script("wait 0.1\ntap 5 5\n")}), 0)
+        << errors;
 }
 
 TEST_F(DesktopProgramTest, ShotsAndDumpsMakeTheirFoldersOrFailTheRun) {

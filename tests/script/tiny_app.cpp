@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/label.h"
 #include "engine/log.h"
+#include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 
@@ -38,6 +39,8 @@ bool Tiny_Screen::init() {
         eng::AudioEngine::instance().playEffect("pop.wav");
         if (t.getLocation().x > 1000 && t.getLocation().y < 20)
             addChild(eng::Sprite::create("nothing.png"));
+        if (t.getLocation().x < 20 && t.getLocation().y < 20)
+            addChild(eng::ParticleSystem::create("sparkle.plist"));
         return true;
     };
     addTouchListener(std::move(touch));

@@ -1,11 +1,11 @@
 #include "shot_renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 
 #include "ad_overlay.h"
+#include "png_file.h"
 #include "scene_renderer.h"
 
 namespace eng::sdl {
@@ -54,7 +54,7 @@ SDL_Surface* ShotRenderer::render(Scene* scene, Size design, Size pixels, const 
 bool ShotRenderer::save(const std::string& file, Scene* scene, Size design, Size pixels,
                         const AdView* ads) {
     SDL_Surface* frame = render(scene, design, pixels, ads);
-    return frame && IMG_SavePNG(frame, file.c_str()) == 0;
+    return frame && savePng(frame, file);
 }
 
 }  // namespace eng::sdl

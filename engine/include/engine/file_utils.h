@@ -27,12 +27,16 @@ class FileUtils {
 
     // Called once for each missing asset (the strict check of tests and the program).
     void setMissingObserver(std::function<void(const std::string&)> observer);
+    // Called once for each asset found, when it is first asked for (so that a strict check
+    // can try to decode it).
+    void setFoundObserver(std::function<void(const std::string&)> observer);
 
   private:
     std::string root_ = ".";
     std::set<std::string> requested_;
     std::set<std::string> missing_;
     std::function<void(const std::string&)> onMissing_;
+    std::function<void(const std::string&)> onFound_;
 };
 
 }  // namespace eng
