@@ -1,11 +1,43 @@
 // A run without a window or a sound device: the script is the clock.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
 #include "app/desktop/game_host.h"
 #include "engine/director.h"
 #include "ttf_headless_platform.h"
 
 namespace desktop {
 
+namespace {
+
+constexpr unsigned long kRecordEvery = 6;  // frames: ten pictures a second
+
+// Under --record, the picture of this frame if it is one to keep; false when it cannot be
+// written (said on standard error).
+bool record(GameHost& host, const std::string& folder, unsigned long frame) {
+    if (folder.empty() || frame % kRecordEvery != 0) return true;
+    char name[32];
+    std::snprintf(name, sizeof name, "/%05lu.png", frame / kRecordEvery);
+    if (host.shot(folder + name)) return true;
+    std::cerr << "sparklenook: cannot write the recording " << folder << name << '\n';
+    return false;
+}
+
+// The recording's folder, made when it is not there; false (said why) when it cannot be.
+bool makeFolder(const std::string& folder) {
+    if (folder.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    std::cerr << "sparklenook: cannot make the folder " << folder << '\n';
+    return false;
+}
+
+}  // namespace
+
 int runHeadless(const Session& session) {
+    if (!makeFolder(session.options.record)) return kExitFailure;
     GameHost host(session);
     eng::Application* app = host.createApplication();
     if (!app) return kExitFailure;
@@ -21,6 +53,7 @@ int runHeadless(const Session& session) {
     while (!director.hasEnded() && player.beforeFrame()) {
         director.mainLoop(eng::script::kFrameSeconds);
         if (!host.checkAssets()) return kExitFailure;
+        if (!record(host, session.options.record, director.frames())) return kExitFailure;
     }
     return GameHost::finish(player);
 }

@@ -37,9 +37,12 @@ std::string readFrame(std::string_view s, ProgramOptions& o) {
 
 // Sets the option `name` from `value`; what is wrong with the value, "" when it fits.
 std::string readValue(std::string_view name, std::string_view value, ProgramOptions& o) {
-    if (name == "--script" || name == "--log" || name == "--assets") {
+    if (name == "--script" || name == "--log" || name == "--assets" || name == "--record") {
         if (value.empty()) return "a file name";
-        (name == "--script" ? o.script : name == "--log" ? o.log : o.assets) = value;
+        (name == "--script"   ? o.script
+         : name == "--log"    ? o.log
+         : name == "--assets" ? o.assets
+                              : o.record) = value;
         return "";
     }
     if (name == "--seed") {
@@ -58,7 +61,7 @@ std::string readValue(std::string_view name, std::string_view value, ProgramOpti
 
 bool takesValue(std::string_view name) {
     return name == "--script" || name == "--log" || name == "--seed" || name == "--banner-height" ||
-           name == "--frame" || name == "--assets";
+           name == "--frame" || name == "--assets" || name == "--record";
 }
 
 }  // namespace
@@ -101,13 +104,14 @@ OptionsResult parseOptions(std::span<const std::string> args) {
     }
     if (o.headless && o.quitAfterFirstFrame)
         r.error = "--quit-after-first-frame needs a window, not --headless";
+    if (!o.headless && !o.record.empty()) r.error = "--record needs --headless";
     return r;
 }
 
 std::string_view usageLine() {
     return "usage: sparklenook [--headless] [--script FILE] [--log FILE] [--seed N] "
            "[--banner-height PX] [--frame WxH] [--assets DIR] [--strict-assets] "
-           "[--quit-after-first-frame] [--help]";
+           "[--record DIR] [--quit-after-first-frame] [--help]";
 }
 
 // The help text below states these limits.
@@ -130,6 +134,8 @@ std::string_view helpText() {
                       build tree)
   --strict-assets     stop with an error naming any asset the game asks for and lacks,
                       or that cannot be decoded
+  --record DIR        headless: every sixth frame (ten a second of game time) as
+                      DIR/00001.png, DIR/00002.png, ... (scripts/capture.sh films with it)
   --quit-after-first-frame
                       end as soon as the first frame is in the window, saying so on
                       standard error (bench/first_frame.py times the start with it)

@@ -17,8 +17,9 @@ struct ProgramOptions {
     int bannerHeight = 0;   // the simulated ad service's banner height, pixels
     int frameWidth = 1024;  // frame in pixels; the design canvas stretches over it
     int frameHeight = 768;
-    std::string assets;                // empty: found next to the program or in the build tree
-    bool strictAssets = false;         // a missing asset ends the run with an error
+    std::string assets;         // empty: found next to the program or in the build tree
+    bool strictAssets = false;  // a missing asset ends the run with an error
+    std::string record;         // headless: a folder for a PNG of every sixth frame; empty: none
     bool quitAfterFirstFrame = false;  // times the start: ends once a frame is in the window
     bool help = false;
 };

@@ -71,6 +71,7 @@ TEST_F(DesktopProgramTest, BadCommandLinesExitWithUsage) {
         {"--log="},
         {"stray"},
         {"--headless", "--quit-after-first-frame"},
+        {"--record", "frames"},
     };
     for (const auto& args : cases) {
         const int launchesBefore = tinyAppLaunches();
@@ -319,6 +320,23 @@ TEST_F(DesktopProgramTest, ShotsAndDumpsMakeTheirFoldersOrFailTheRun) {
     const std::string blocked = files.path("script.txt") + "/x.png";  // a file, not a folder
     EXPECT_EQ(run({"--headless", "--script", script("wait 0.1\nshot " + blocked + "\n")}), 1);
     EXPECT_NE(errors.find(":2: cannot write the shot " + blocked), std::string::npos) << errors;
+}
+
+TEST_F(DesktopProgramTest, ARecordingKeepsEverySixthFrameOrFailsTheRun) {
+    const std::string folder = files.path("film");
+    ASSERT_EQ(run({"--headless", "--record", folder, "--script", script("wait 0.5\n")}), 0)
+        << errors;
+    for (const char* name : {"00001.png", "00005.png"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/" + name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/00006.png"));
+    SDL_Surface* first = IMG_Load((folder + "/00001.png").c_str());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->w, 1024);
+    SDL_FreeSurface(first);
+
+    const std::string blocked = files.path("script.txt") + "/film";  // inside a file
+    EXPECT_EQ(run({"--headless", "--record", blocked, "--script", script("wait 0.5\n")}), 1);
+    EXPECT_NE(errors.find("cannot make the folder " + blocked), std::string::npos) << errors;
 }
 
 // A window run under SDL's dummy video driver.

@@ -122,6 +122,33 @@ TEST_F(SceneRendererTest, CanvasStretchesOverAWiderFrame) {
     expectNear(at(115, 105, {2048, 768}), kBlue);
 }
 
+TEST_F(SceneRendererTest, TheViewportIsTheFrameAndTheRestStaysBlack) {
+    add("white.png", {512, 384})->setScale(40);
+    add("halves.png", {0, 0})->setAnchorPoint({0, 0});
+    // A 400 x 150 window round a 4:3 frame of 200 x 150 pixels.
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 400, 150, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(window);
+    const SDL_Rect frame{100, 0, 200, 150};
+    SDL_RenderSetViewport(r, &frame);
+    {
+        eng::sdl::SceneRenderer renderer(r, fonts);
+        renderer.draw(scene, {1024, 768});
+        SDL_RenderFlush(r);
+    }
+    auto pixel = [&](int x, int y) {
+        SDL_Color c{};
+        SDL_GetRGBA(static_cast<Uint32*>(window->pixels)[y * window->pitch / 4 + x], window->format,
+                    &c.r, &c.g, &c.b, &c.a);
+        return c;
+    };
+    expectNear(pixel(50, 75), kBlack);
+    expectNear(pixel(200, 75), kWhite);
+    expectNear(pixel(350, 75), kBlack);
+    expectNear(pixel(101, 148), kRed);  // design (0, 0) is the frame's lower-left corner
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(window);
+}
+
 TEST_F(SceneRendererTest, MissingPictureShowsTheFallbackMark) {
     add("nowhere.png", {400, 600});
     expectNear(at(400 + eng::sdl::SceneRenderer::kFallbackSize * 0.45f, 600), kMagenta);
