@@ -4,6 +4,7 @@
 Kinds (options are key=value words from the manifest):
   shadow   the source's silhouette in the outline colour          opacity=0.35
   thumb    the source scaled into the box                         fit=contain|cover card=RADIUS overlay=FILE.svg
+           (or only its part=X,Y,W,H, in the source's design units)    part=X,Y,W,H
   piece    the part of the source inside a path, cut so that      at=X,Y clip=PATHDATA
            pieces placed at their places rebuild the source
   variant  the source with parts hidden and/or turned             hide=ID,ID rotate=DEG flip=h|v opacity=A
@@ -70,14 +71,30 @@ def fitted(src_size, box, fit):
     return bx + (bw - sw * k) / 2, by + (bh - sh * k) / 2, sw * k, sh * k
 
 
+def scaled_part(src, src_size, box, fit, part):
+    """The source drawn so that its `part` (x, y, w, h) fills `box` as `fit` says, clipped to it."""
+    if part is None:
+        return image(src, *fitted(src_size, box, fit))
+    px, py, pw, ph = part
+    fx, fy, fw, fh = fitted((pw, ph), box, fit)
+    sw, sh = src_size
+    return (f'<svg x="{fx:g}" y="{fy:g}" width="{fw:g}" height="{fh:g}" '
+            f'viewBox="{px:g} {py:g} {pw:g} {ph:g}">' + image(src, 0, 0, sw, sh) + "</svg>\n")
+
+
 def thumb(src, src_size, out_size, opts, palette):
     w, h = out_size
     fit = opts.get("fit", "contain")
     if fit not in ("contain", "cover"):
         sys.exit(f"thumb: fit must be contain or cover, not {fit}")
+    part = None
+    if "part" in opts:
+        part = tuple(float(v) for v in opts["part"].split(","))
+        if len(part) != 4 or part[2] <= 0 or part[3] <= 0:
+            sys.exit(f"thumb: part must be X,Y,W,H with W and H above 0, not {opts['part']}")
     body = HEAD.format(w=w, h=h)
     if "card" not in opts:
-        body += image(src, *fitted(src_size, (0, 0, w, h), fit))
+        body += scaled_part(src, src_size, (0, 0, w, h), fit, part)
     else:
         # A rounded card: white border, the picture inside, plum outline round both.
         r = float(opts["card"])
@@ -88,7 +105,7 @@ def thumb(src, src_size, out_size, opts, palette):
                  f'width="{inner[2]:g}" height="{inner[3]:g}" rx="{r - border / 2:g}"/></clipPath></defs>\n'
                  f'<rect x="2" y="2" width="{w - 4:g}" height="{h - 4:g}" rx="{r:g}" fill="#ffffff" '
                  f'stroke="{ink}" stroke-width="4"/>\n'
-                 f'<g clip-path="url(#sn-card-window)">' + image(src, *fitted(src_size, inner, fit)) + "</g>\n"
+                 f'<g clip-path="url(#sn-card-window)">' + scaled_part(src, src_size, inner, fit, part) + "</g>\n"
                  f'<rect x="{inner[0]:g}" y="{inner[1]:g}" width="{inner[2]:g}" height="{inner[3]:g}" '
                  f'rx="{r - border / 2:g}" fill="none" stroke="{ink}" stroke-width="2"/>\n')
     if "overlay" in opts:

@@ -136,5 +136,17 @@ TEST_F(DerivedPictureTest, ThumbIsTheSourceScaledIntoItsBox) {
     EXPECT_LE(difference(premultiply(thumb.at(30, 60)), premultiply(whole.at(60, 120))), 8.0);
 }
 
+TEST_F(DerivedPictureTest, ThumbOfAPartShowsOnlyThatPart) {
+    // The part 60..100 x 24..64 is the dot's square, scaled 1:1 into the thumb.
+    const auto thumb = fixture("whole_dot_thumb.png");
+    ASSERT_TRUE(thumb.ok) << thumb.error;
+    ASSERT_EQ(thumb.width, 80);
+    ASSERT_EQ(thumb.height, 80);
+    EXPECT_LE(difference(premultiply(thumb.at(40, 40)), premultiply(whole.at(160, 88))), 2.0);
+    EXPECT_LE(difference(premultiply(thumb.at(4, 4)), premultiply(whole.at(124, 52))), 2.0);
+    // and its far corner is the same point of the card.
+    EXPECT_LE(difference(premultiply(thumb.at(79, 79)), premultiply(whole.at(199, 127))), 2.0);
+}
+
 }  // namespace
 }  // namespace sn::asset_tests
