@@ -10,11 +10,6 @@
 #include "engine/director.h"
 #include "screens/level_screen.h"
 
-namespace {
-// Raw points, far outside any canvas.
-constexpr eng::Vec2 kParked{10000, 10000};
-}  // namespace
-
 Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::create() {
     return createScreen<Exit_PopUp_Ad_View>();
 }
@@ -78,9 +73,9 @@ void Exit_PopUp_Ad_View::No_touchEvent(eng::Button* /*sender*/, eng::Button::Tou
     eng::AudioEngine::instance().resumeBackgroundMusic();
     eng::Director::instance().resume();
     switchToTopBanner();
-    // The layer stays in the room, empty to the eye; its own listener takes no touches.
-    for (eng::Button* button : {backdrop, yesButton, noButton, moreButton, textPanel})
-        if (button) button->setPosition(kParked);
+    // Answered, it goes: left behind, every No would leave one more layer in the room. The
+    // touch in progress keeps it alive until its handlers are done.
+    removeFromParent();
 }
 
 void Exit_PopUp_Ad_View::More_touchEvent(eng::Button* /*sender*/,

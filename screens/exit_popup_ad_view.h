@@ -1,7 +1,7 @@
 #pragma once
 // The modal question whether to leave a room. A room pauses its effects, its music and the loop,
 // then adds this layer over itself; Yes leaves to the room selection screen, No undoes the
-// pauses and parks the buttons out of sight.
+// pauses and takes the pop-up away.
 
 #include "app/screen_layout.h"
 #include "engine/button.h"

@@ -21,8 +21,7 @@ class NavigationTest : public GameTest {
         const eng::Rect box = n->getBoundingBox();
         tap(box.midX(), box.midY());
     }
-    // Touches the centre of a named button of the newest exit pop-up over the room (an
-    // answered one stays behind, parked).
+    // Touches the centre of a named button of the exit pop-up over the room.
     void tapPopupButton(const std::string& name) {
         eng::Node* popup = nullptr;
         eng::Node* room = eng::Director::instance().getRunningScene()->getChildren().front();

@@ -60,7 +60,7 @@ TEST_F(ExitPopupFromRoomTest, LevelButtonWhileOpenCheckIsSetPlaysItsSoundOnly) {
     tap(kitchen.level.x, kitchen.level.y);
     EXPECT_THAT(effects(), ElementsAre("button_touch.mp3"));
     EXPECT_EQ(count("audio:PauseAll"), 0);
-    EXPECT_EQ(popups(), 1);
+    EXPECT_EQ(popups(), 0) << "the answered one is gone and no new one opens";
 }
 
 TEST_F(ExitPopupFromRoomTest, NoResumesEverythingAndTheRoomGoesOnWhereItStood) {
@@ -76,10 +76,24 @@ TEST_F(ExitPopupFromRoomTest, NoResumesEverythingAndTheRoomGoesOnWhereItStood) {
     advance(0.2);
     EXPECT_NE(node("moreButton")->getScale(), pulse);
 
-    // The dismissed pop-up stays parked; the back key makes a fresh one.
+    // The answered pop-up is gone; the back key makes a fresh one.
+    EXPECT_EQ(popups(), 0);
     keyBack();
-    EXPECT_EQ(popups(), 2);
+    EXPECT_EQ(popups(), 1);
     EXPECT_EQ(open_check, 1);
+}
+
+TEST_F(ExitPopupFromRoomTest, AskingAndAnsweringNoAgainAndAgainLeavesTheRoomAsItWas) {
+    tap(kExitNo.x, kExitNo.y);
+    const size_t layers = node("levelButton")->getParent()->getChildren().size();
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        keyBack();
+        ASSERT_EQ(popups(), 1);
+        tap(kExitNo.x, kExitNo.y);
+    }
+    EXPECT_EQ(popups(), 0);
+    EXPECT_EQ(node("levelButton")->getParent()->getChildren().size(), layers);
+    EXPECT_FALSE(eng::Director::instance().isPaused());
 }
 
 TEST_F(ExitPopupFromRoomTest, YesLeavesForTheRoomSelectionWithoutThePausedToolSound) {

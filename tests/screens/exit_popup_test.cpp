@@ -64,7 +64,7 @@ TEST_F(ExitPopupTest, SetUpMarksItOpenAndShowsTheRectangleBanner) {
     EXPECT_EQ(popupNode("textPanel")->getPosition(), (eng::Vec2{512, 100}));
 }
 
-TEST_F(ExitPopupTest, NoResumesEverythingAndParksTheButtons) {
+TEST_F(ExitPopupTest, NoResumesEverythingAndRemovesThePopup) {
     press(900, 450);  // acts as the finger goes down
     EXPECT_EQ(open_check, 0);
     EXPECT_EQ(timeline,
@@ -72,12 +72,11 @@ TEST_F(ExitPopupTest, NoResumesEverythingAndParksTheButtons) {
                                         "ad:rectangleBannerHide", "ad:bannerAdTop"}));
     EXPECT_FALSE(eng::Director::instance().isPaused());
     EXPECT_EQ(eng::AudioEngine::instance().effectState(toolSound), eng::EffectState::Playing);
-    for (const char* name : {"backdrop", "textPanel", "yesButton", "noButton", "moreButton"})
-        EXPECT_EQ(popupNode(name)->getPosition(), (eng::Vec2{10000, 10000})) << name;
+    EXPECT_TRUE(below->getChildren().empty()) << "an answered pop-up leaves no layer behind";
+    popup = nullptr;
     release(900, 450);
 
-    // The parked pop-up stays, but the layer below gets its touches again.
-    EXPECT_EQ(popup->getParent(), below);
+    // The layer below gets its touches again.
     tap(512, 384);
     tap(900, 450);
     EXPECT_EQ(touchesBelow, 2);
