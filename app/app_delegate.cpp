@@ -1,7 +1,5 @@
 #include "app/app_delegate.h"
 
-#include <algorithm>
-
 #include "ads/pelmora.h"
 #include "app/app_globals.h"
 #include "app/background_music.h"
@@ -9,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/glview.h"
 #include "screens/main_screen.h"
+#include "screens/screen_navigation.h"
 
 AppDelegate::~AppDelegate() = default;
 
@@ -39,6 +38,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     audio.playBackgroundMusic(kBackgroundMusic, true);
     audio.setBackgroundMusicVolume(0.5f);
 
+    connectRoomsToScreens();
     director.runWithScene(Main_Screen::createScene());
     Pelmora::showBannerAdsTop();
     return true;
@@ -50,22 +50,4 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::instance().startAnimation();
-}
-
-void AppDelegate::GetBannerHeight(eng::Layer* layer) {
-    eng::AudioEngine& audio = eng::AudioEngine::instance();
-    if (!audio.isBackgroundMusicPlaying()) audio.playBackgroundMusic(kBackgroundMusic, true);
-
-    // Only an unsqueezed layer is squeezed, so this happens once per screen.
-    if (layer->getScaleY() != 1.0f) return;
-    layer->setAnchorPoint({0.5f, 0.0f});
-    const int height = Pelmora::getBannerHeight();
-    // Before launch has read the frame there is nothing to divide by; a zero height changes
-    // nothing anyway.
-    if (height <= 0 || Device_Resosultion_Height <= 0) return;
-    // The reply comes from outside: a banner as tall as the frame or taller would leave the
-    // layer flat or upside down, so at least one row of pixels stays.
-    const float banner = std::min(float(height), Device_Resosultion_Height - 1);
-    if (banner <= 0) return;
-    layer->setScaleY(layer->getScaleY() - banner / Device_Resosultion_Height);
 }

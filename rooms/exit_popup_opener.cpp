@@ -3,7 +3,7 @@
 #include "app/app_globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
-#include "screens/exit_popup_ad_view.h"
+#include "rooms/room_navigation.h"
 
 namespace {
 constexpr int kExitPopupZ = 100;
@@ -15,7 +15,8 @@ void openExitPopup(eng::Layer* room) {
     audio.pauseAllEffects();
     audio.pauseBackgroundMusic();
     director.pause();
-    Exit_PopUp_Ad_View* popup = Exit_PopUp_Ad_View::create();
+    auto makePopup = roomNavigation().exitPopup;
+    eng::Layer* popup = makePopup ? makePopup() : nullptr;
     if (!popup) {
         director.resume();
         audio.resumeBackgroundMusic();

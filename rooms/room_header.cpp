@@ -9,9 +9,9 @@
 #include "engine/director.h"
 #include "engine/easing.h"
 #include "rooms/exit_popup_opener.h"
+#include "rooms/room_navigation.h"
 #include "rooms/room_registry.h"
 #include "rooms/room_sounds.h"
-#include "screens/loading_ad.h"
 
 void RoomHeader::build(eng::Layer* owner, const ScreenLayout& screen, RoomId id) {
     room = owner;
@@ -33,7 +33,8 @@ void RoomHeader::touchBegan(eng::Vec2 point) const {
         eng::AudioEngine::instance().stopAllEffects();
         playEffectOnce(kButtonTouchSound);
         Which_Level = nextLevelOf(roomId);
-        eng::Director::instance().replaceScene(Loading_AD::createScene());
+        if (auto loading = roomNavigation().loadingScene)
+            eng::Director::instance().replaceScene(loading());
     }
     if (levelButton->getBoundingBox().containsPoint(point)) {
         playEffectOnce(kButtonTouchSound);

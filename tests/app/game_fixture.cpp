@@ -6,6 +6,7 @@
 #include "engine/glview.h"
 #include "engine/random.h"
 #include "engine/scene_dump.h"
+#include "screens/screen_navigation.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ const char* kindName(eng::AudioEvent::Kind kind) {
 void GameTest::SetUp() {
     eng::setPlatform(&platform);
     freshDirector();
+    // As launch does, for the tests that run a room without it.
+    connectRoomsToScreens();
     eng::Director::instance().onLoopPause = [this](bool paused) {
         timeline.push_back(paused ? "loop:pause" : "loop:resume");
     };

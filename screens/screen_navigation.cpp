@@ -1,0 +1,11 @@
+#include "screens/screen_navigation.h"
+
+#include "rooms/room_navigation.h"
+#include "screens/exit_popup_ad_view.h"
+#include "screens/loading_ad.h"
+
+void connectRoomsToScreens() {
+    setRoomNavigation({.loadingScene = &Loading_AD::createScene, .exitPopup = [] {
+                           return static_cast<eng::Layer*>(Exit_PopUp_Ad_View::create());
+                       }});
+}
