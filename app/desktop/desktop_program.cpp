@@ -67,7 +67,9 @@ std::string defaultAssetRoot() {
 int runProgram(std::span<const std::string> args, NativeEntry entry) {
     const OptionsResult parsed = parseOptions(args);
     if (!parsed.error.empty()) return usageError(parsed.error);
-    Session session;
+    // On the heap: a browser keeps running it after this function has returned.
+    auto program = std::make_unique<Program>();
+    Session& session = program->session;
     session.options = parsed.options;
     session.entry = entry;
     if (session.options.help) {
@@ -82,19 +84,25 @@ int runProgram(std::span<const std::string> args, NativeEntry entry) {
     if (!isDirectory(session.assetRoot))
         return usageError("no asset directory at " + session.assetRoot);
 
-    std::ofstream logFile;
-    std::unique_ptr<eng::script::EventLog> log;
     if (const std::string& file = session.options.log; !file.empty()) {
         if (file != "-") {
-            logFile.open(file);
-            if (!logFile) return usageError("cannot write the log " + file);
+            program->logFile.open(file);
+            if (!program->logFile) return usageError("cannot write the log " + file);
         }
-        log = std::make_unique<eng::script::EventLog>(file == "-" ? std::cout : logFile);
-        session.log = log.get();
+        program->log =
+            std::make_unique<eng::script::EventLog>(file == "-" ? std::cout : program->logFile);
+        session.log = program->log.get();
     }
+#if defined(__EMSCRIPTEN__)
+    if (!session.options.headless) return runInBrowser(std::move(program));
+#endif
     const int status = session.options.headless ? runHeadless(session) : runWindow(session);
-    if (log && !log->written()) {
-        std::cerr << "sparklenook: cannot write the log " << session.options.log << '\n';
+    return finishProgram(*program, status);
+}
+
+int finishProgram(const Program& program, int status) {
+    if (program.log && !program.log->written()) {
+        std::cerr << "sparklenook: cannot write the log " << program.session.options.log << '\n';
         return status == kExitOk ? kExitFailure : status;
     }
     return status;

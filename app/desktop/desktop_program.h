@@ -4,15 +4,34 @@
 // 1 the run failed (a missing or undecodable asset under --strict-assets, a dump, shot or log
 // not written, no window), 2 a bad command line or script.
 
+#include <fstream>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "app/desktop/session.h"
+#include "script/event_log.h"
 
 namespace desktop {
 
+// One run of the program: what it was asked and where its log goes.
+struct Program {
+    Session session;
+    std::ofstream logFile;
+    std::unique_ptr<eng::script::EventLog> log;
+};
+
 // `args` without the program name.
 int runProgram(std::span<const std::string> args, NativeEntry entry);
+
+// The exit status of a run that ended with `status`: a failure when its log was not written.
+int finishProgram(const Program& program, int status);
+
+#if defined(__EMSCRIPTEN__)
+// Starts the window run on the browser's animation frames and returns at once; the run keeps
+// `program` and ends it when the game ends.
+int runInBrowser(std::unique_ptr<Program> program);
+#endif
 
 // The asset directory to use when none is given: "assets" next to the program, else the
 // build tree's.

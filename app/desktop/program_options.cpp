@@ -56,12 +56,18 @@ std::string readValue(std::string_view name, std::string_view value, ProgramOpti
         o.bannerHeight = *px;
         return "";
     }
+    if (name == "--speed") {
+        const auto n = whole<int>(value);
+        if (!n || *n < 1 || *n > kFastestSpeed) return "a whole number from 1 to 16";
+        o.speed = *n;
+        return "";
+    }
     return readFrame(value, o);  // --frame
 }
 
 bool takesValue(std::string_view name) {
     return name == "--script" || name == "--log" || name == "--seed" || name == "--banner-height" ||
-           name == "--frame" || name == "--assets" || name == "--record";
+           name == "--frame" || name == "--assets" || name == "--record" || name == "--speed";
 }
 
 }  // namespace
@@ -105,17 +111,19 @@ OptionsResult parseOptions(std::span<const std::string> args) {
     if (o.headless && o.quitAfterFirstFrame)
         r.error = "--quit-after-first-frame needs a window, not --headless";
     if (!o.headless && !o.record.empty()) r.error = "--record needs --headless";
+    if (o.headless && o.speed != 1) r.error = "--speed needs a window, not --headless";
     return r;
 }
 
 std::string_view usageLine() {
     return "usage: sparklenook [--headless] [--script FILE] [--log FILE] [--seed N] "
            "[--banner-height PX] [--frame WxH] [--assets DIR] [--strict-assets] "
-           "[--record DIR] [--quit-after-first-frame] [--help]";
+           "[--record DIR] [--speed N] [--quit-after-first-frame] [--help]";
 }
 
 // The help text below states these limits.
 static_assert(eng::kLargestFrameSide == 8192);
+static_assert(kFastestSpeed == 16);
 static_assert(eng::script::kMaxLineLength == 4096 && eng::script::kMaxScriptBytes == 16 << 20);
 
 std::string_view helpText() {
@@ -136,6 +144,8 @@ std::string_view helpText() {
                       or that cannot be decoded
   --record DIR        headless: every sixth frame (ten a second of game time) as
                       DIR/00001.png, DIR/00002.png, ... (scripts/capture.sh films with it)
+  --speed N           in a window, N game frames to each real one (1 to 16; 1): the
+                      game runs N times as fast, a script's timing included
   --quit-after-first-frame
                       end as soon as the first frame is in the window, saying so on
                       standard error (bench/first_frame.py times the start with it)

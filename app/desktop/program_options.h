@@ -9,6 +9,9 @@
 
 namespace desktop {
 
+// The most game frames a window runs to one real frame (--speed).
+inline constexpr int kFastestSpeed = 16;
+
 struct ProgramOptions {
     bool headless = false;  // no window, no sound device; time moves only by the script
     std::string script;     // "-" reads standard input; empty: none
@@ -20,6 +23,7 @@ struct ProgramOptions {
     std::string assets;         // empty: found next to the program or in the build tree
     bool strictAssets = false;  // a missing asset ends the run with an error
     std::string record;         // headless: a folder for a PNG of every sixth frame; empty: none
+    int speed = 1;  // game frames per real frame in a window (a fast-forwarded demo or test)
     bool quitAfterFirstFrame = false;  // times the start: ends once a frame is in the window
     bool help = false;
 };

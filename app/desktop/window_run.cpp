@@ -1,46 +1,74 @@
 // A run in a window in real time, with sound; a script plays along if there is one.
-#include <SDL.h>
+#include "app/desktop/window_run.h"
 
 #include <iostream>
 
-#include "ad_overlay.h"
-#include "app/desktop/frame_pacer.h"
-#include "app/desktop/game_host.h"
-#include "deferred_audio.h"
 #include "engine/application.h"
 #include "engine/director.h"
-#include "scene_renderer.h"
-#include "sdl_input.h"
-#include "sdl_platform.h"
-#include "sdl_window.h"
 
 namespace desktop {
 
-namespace {
+std::unique_ptr<WindowRun> WindowRun::start(const Session& session, WindowHooks hooks) {
+    std::unique_ptr<WindowRun> run(new WindowRun(session, hooks));
+    if (!run->open()) return nullptr;
+    return run;
+}
+
+WindowRun::WindowRun(const Session& session, WindowHooks hooks)
+    : session_(session), hooks_(hooks), host_(session) {}
+
+WindowRun::~WindowRun() = default;
+
+bool WindowRun::open() {
+    app_ = host_.createApplication();
+    if (!app_) return false;
+    std::string why;
+    window_ = eng::sdl::SdlWindow::open("sparklenook", session_.options.frameWidth,
+                                        session_.options.frameHeight, why);
+    if (!window_) {
+        std::cerr << "sparklenook: cannot open a window (" << why << "); try --headless\n";
+        return false;
+    }
+    eng::sdl::FontCache& fonts = host_.fonts();
+    platform_ = std::make_unique<eng::sdl::SdlPlatform>(*window_, sound_, fonts);
+    renderer_ = std::make_unique<eng::sdl::SceneRenderer>(window_->renderer(), fonts);
+    overlay_ =
+        std::make_unique<eng::sdl::AdOverlay>(window_->renderer(), fonts, host_.captionFont());
+    game_ = std::make_unique<LaunchedGame>(host_, *app_, *platform_);
+    if (!host_.checkAssets()) return false;
+    player_ =
+        std::make_unique<eng::script::ScriptPlayer>(session_.commands, host_, session_.scriptName);
+    scripted_ = !session_.commands.empty();
+    // The first frame is due at once: nothing is on screen yet.
+    const Uint64 ticks = SDL_GetPerformanceFrequency();
+    last_ = SDL_GetPerformanceCounter() - Uint64(double(ticks) * FramePacer::kFrame);
+    return true;
+}
 
 // Applies one window event; false when the window was closed.
-bool handle(const eng::sdl::HostEvent& e, eng::Application& app, eng::sdl::SdlWindow& w,
-            eng::sdl::DeferredAudio& sound) {
+bool WindowRun::handle(const SDL_Event& event) {
     using Kind = eng::sdl::HostEvent::Kind;
     eng::Director& director = eng::Director::instance();
+    const eng::sdl::HostEvent e = input_.translate(event, window_->geometry());
     switch (e.kind) {
         case Kind::Input:
             director.queueEvent(e.input);
             break;
         case Kind::Background:
-            app.applicationDidEnterBackground();
+            app_->applicationDidEnterBackground();
             break;
         case Kind::Foreground:
-            app.applicationWillEnterForeground();
+            app_->applicationWillEnterForeground();
             break;
         case Kind::Resized:
-            if (eng::GLView* view = director.getOpenGLView()) view->setFrameSize(w.frameSize());
+            if (eng::GLView* view = director.getOpenGLView())
+                view->setFrameSize(window_->frameSize());
             break;
         case Kind::ToggleFullscreen:
-            w.toggleFullscreen();
+            window_->toggleFullscreen();
             break;
         case Kind::ToggleMute:
-            sound.setMuted(!sound.isMuted());
+            sound_.setMuted(!sound_.isMuted());
             break;
         case Kind::Quit:
             return false;
@@ -50,68 +78,63 @@ bool handle(const eng::sdl::HostEvent& e, eng::Application& app, eng::sdl::SdlWi
     return true;
 }
 
-}  // namespace
+bool WindowRun::frame() {
+    eng::Director& director = eng::Director::instance();
+    if (done_ || director.hasEnded() || host_.quitRequested()) return stop();
+    // Touches that must wait stay in SDL's queue until the page is ready for them.
+    if (!hooks_.touchesReady || hooks_.touchesReady()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (!handle(event)) return stop();
+    } else {
+        SDL_PumpEvents();
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const int frames = pacer_.frames(double(now - last_) / double(SDL_GetPerformanceFrequency())) *
+                       session_.options.speed;
+    last_ = now;
+    for (int i = 0; i < frames && !director.hasEnded() && !host_.quitRequested(); ++i) {
+        if (scripted_) scripted_ = player_->beforeFrame();
+        director.mainLoop(FramePacer::kFrame);
+        if (!host_.checkAssets()) return stop(true);
+    }
+    present();
+    return !done_;
+}
+
+void WindowRun::present() {
+    eng::Scene* scene = platform_->takeFrame();
+    if (!scene) {
+        SDL_Delay(1);  // nothing new to show (minimised, or a fast display): do not spin
+        return;
+    }
+    const SDL_Rect frame = window_->frameRect();
+    SDL_RenderSetViewport(window_->renderer(), &frame);
+    renderer_->draw(scene, eng::Director::instance().getWinSize());
+    overlay_->draw(host_.ads().shown(), host_.bannerHeight());
+    SDL_RenderPresent(window_->renderer());
+    if (shown_) return;
+    shown_ = true;
+    if (session_.options.quitAfterFirstFrame) {
+        std::cerr << "sparklenook: first frame shown\n";
+        done_ = true;
+        return;
+    }
+    if (!sound_.open()) std::cerr << "sparklenook: no sound device, playing silently\n";
+    if (hooks_.firstFrame) hooks_.firstFrame();
+}
+
+int WindowRun::finish() {
+    if (failed_) return kExitFailure;
+    return player_ ? GameHost::finish(*player_) : kExitFailure;
+}
 
 int runWindow(const Session& session) {
-    GameHost host(session);
-    eng::sdl::FontCache& fonts = host.fonts();
-    eng::Application* app = host.createApplication();
-    if (!app) return kExitFailure;
-
-    std::string why;
-    auto window = eng::sdl::SdlWindow::open("sparklenook", session.options.frameWidth,
-                                            session.options.frameHeight, why);
-    if (!window) {
-        std::cerr << "sparklenook: cannot open a window (" << why << "); try --headless\n";
-        return kExitFailure;
+    std::unique_ptr<WindowRun> run = WindowRun::start(session);
+    if (!run) return kExitFailure;
+    while (run->frame()) {
     }
-    eng::sdl::DeferredAudio sound;
-    eng::sdl::SdlPlatform platform(*window, sound, fonts);
-    eng::sdl::SceneRenderer renderer(window->renderer(), fonts);
-    eng::sdl::AdOverlay overlay(window->renderer(), fonts, host.captionFont());
-
-    LaunchedGame game(host, *app, platform);
-    if (!host.checkAssets()) return kExitFailure;
-
-    eng::Director& director = eng::Director::instance();
-    eng::script::ScriptPlayer player(session.commands, host, session.scriptName);
-    eng::sdl::InputTranslator input;
-    FramePacer pacer;
-    bool open = true, scripted = !session.commands.empty(), shown = false;
-    // The first frame is due at once: nothing is on screen yet.
-    const Uint64 ticks = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter() - Uint64(double(ticks) * FramePacer::kFrame);
-    while (open && !director.hasEnded() && !host.quitRequested()) {
-        SDL_Event event;
-        while (open && SDL_PollEvent(&event))
-            open = handle(input.translate(event, window->geometry()), *app, *window, sound);
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const int frames = pacer.frames(double(now - last) / double(ticks));
-        last = now;
-        for (int i = 0; i < frames && !director.hasEnded() && !host.quitRequested(); ++i) {
-            if (scripted) scripted = player.beforeFrame();
-            director.mainLoop(FramePacer::kFrame);
-            if (!host.checkAssets()) return kExitFailure;
-        }
-        if (eng::Scene* scene = platform.takeFrame()) {
-            const SDL_Rect frame = window->frameRect();
-            SDL_RenderSetViewport(window->renderer(), &frame);
-            renderer.draw(scene, director.getWinSize());
-            overlay.draw(host.ads().shown(), host.bannerHeight());
-            SDL_RenderPresent(window->renderer());
-            if (!shown) {
-                shown = true;
-                if (session.options.quitAfterFirstFrame) {
-                    std::cerr << "sparklenook: first frame shown\n";
-                    break;
-                }
-                if (!sound.open()) std::cerr << "sparklenook: no sound device, playing silently\n";
-            }
-        } else {
-            SDL_Delay(1);  // nothing new to show (minimised, or a fast display): do not spin
-        }
-    }
-    return GameHost::finish(player);
+    return run->finish();
 }
 
 }  // namespace desktop

@@ -72,6 +72,10 @@ TEST_F(DesktopProgramTest, BadCommandLinesExitWithUsage) {
         {"stray"},
         {"--headless", "--quit-after-first-frame"},
         {"--record", "frames"},
+        {"--speed", "0"},
+        {"--speed", "17"},
+        {"--speed", "2.5"},
+        {"--headless", "--speed", "2"},
     };
     for (const auto& args : cases) {
         const int launchesBefore = tinyAppLaunches();
@@ -187,7 +191,7 @@ TEST_F(DesktopProgramTest, HelpNamesEveryOption) {
     const std::string out = testing::internal::GetCapturedStdout();
     for (const char* option :
          {"--headless", "--script", "--log", "--seed", "--banner-height", "--frame", "--assets",
-          "--strict-assets", "--quit-after-first-frame", "F11", "Alt+Enter"})
+          "--strict-assets", "--speed", "--quit-after-first-frame", "F11", "Alt+Enter"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
 }
 
