@@ -55,6 +55,21 @@ class SceneRendererTest : public EngineTest {
         return c;
     }
 
+    // The scene drawn by SDL's software renderer alone, without the frame renderer's own
+    // drawing; the caller frees it.
+    SDL_Surface* sdlOnlyFrame() {
+        SDL_Surface* frame =
+            SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(frame);
+        {
+            eng::sdl::SceneRenderer sdlOnly(r, fonts);
+            sdlOnly.draw(scene, {1024, 768});
+            SDL_RenderFlush(r);
+        }
+        SDL_DestroyRenderer(r);
+        return frame;
+    }
+
     eng::sdl::SdlLibraries libraries;
     eng::sdl::FontCache fonts;
     std::unique_ptr<eng::sdl::ShotRenderer> shots = std::make_unique<eng::sdl::ShotRenderer>(fonts);
@@ -222,13 +237,7 @@ TEST_F(SceneRendererTest, OwnPathAndSdlPathDrawTheSame) {
     faded->setScale(5);
 
     SDL_Surface* own = SDL_DuplicateSurface(shots->render(scene, {1024, 768}, {1024, 768}));
-    SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(plain);
-    {
-        eng::sdl::SceneRenderer sdlOnly(r, fonts);
-        sdlOnly.draw(scene, {1024, 768});
-        SDL_RenderFlush(r);
-    }
+    SDL_Surface* plain = sdlOnlyFrame();
     int differing = 0, drawn = 0;
     for (int i = 0; i < 1024 * 768; ++i) {
         const Uint32 a = static_cast<Uint32*>(own->pixels)[i];
@@ -242,8 +251,35 @@ TEST_F(SceneRendererTest, OwnPathAndSdlPathDrawTheSame) {
     }
     EXPECT_GT(drawn, 10000);
     EXPECT_LT(differing, drawn / 20) << "of " << drawn;  // only edge pixels may round apart
-    SDL_DestroyRenderer(r);
     SDL_FreeSurface(plain);
+    SDL_FreeSurface(own);
+}
+
+// Upright unscaled pictures are copied by the renderer itself: onto the same pixels, blended
+// to the same values, as SDL's copy, wherever they stand (between pixels, partly outside).
+TEST_F(SceneRendererTest, UprightPicturesLandExactlyWhereSdlPutsThem) {
+    files.picture("shaded.png", 46, 34, [](int x, int y) {
+        return SDL_Color{Uint8(x * 5), Uint8(255 - y * 7), Uint8(x * y),
+                         Uint8((x * 11 + y * 3) % 256)};
+    });
+    files.picture("solid.png", 30, 30, [](int x, int y) {
+        return SDL_Color{Uint8(x * 8), Uint8(y * 8), 90, 255};
+    });
+    const eng::Vec2 places[] = {{100.3f, 200.7f},  {300.5f, 100.5f}, {-3.2f, 50.1f},
+                                {1020.6f, 760.4f}, {512.99f, 0.49f}, {700, 400}};
+    for (const eng::Vec2 at : places) {
+        add("solid.png", at + eng::Vec2{7.3f, 3.1f});
+        add("shaded.png", at);
+    }
+    add("white.png", {600, 600})->setOpacity(254);  // not plain: the renderer's own quad
+
+    SDL_Surface* own = SDL_DuplicateSurface(shots->render(scene, {1024, 768}, {1024, 768}));
+    SDL_Surface* sdl = sdlOnlyFrame();
+    int differing = 0;
+    for (int i = 0; i < 1024 * 768; ++i)
+        differing += static_cast<Uint32*>(own->pixels)[i] != static_cast<Uint32*>(sdl->pixels)[i];
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(sdl);
     SDL_FreeSurface(own);
 }
 

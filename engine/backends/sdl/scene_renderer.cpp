@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "node_tint.h"
+#include "soft_blit.h"
 #include "soft_quad.h"
 
 namespace eng::sdl {
@@ -101,21 +102,39 @@ void SceneRenderer::drawPicture(const Texture* texture, const Affine& toPixels, 
 
 void SceneRenderer::drawQuad(const Picture& picture, const Affine& toPixels, const Rect& local,
                              UvRect uv, SDL_Color tint, bool mirrorX) {
-    // Upright and untinted, SDL copies a picture fast; anything else is drawn straight into
-    // the software target when there is one (which never mirrors in the quad).
     const bool upright = toPixels.b == 0 && toPixels.c == 0 && toPixels.a > 0 && toPixels.d < 0;
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    if (drawsSoftly() && picture.pixels && !mirrorX && !(upright && plain)) {
-        SDL_RenderFlush(renderer_);
-        drawSoftQuad(softTarget_, picture.pixels, {toPixels, local, uv, tint, false});
-        return;
-    }
     // A picture with nothing to let through is copied without blending.
     const bool cover = picture.opaque && tint.a == 255;
+    if (drawsSoftly() && picture.pixels && !mirrorX) {
+        if (upright && plain && blitsWhole(picture, toPixels, local, uv)) return;
+        // Upright, untinted and scaled, SDL copies a picture fast; anything else is drawn
+        // straight into the target.
+        if (!(upright && plain)) {
+            SDL_RenderFlush(renderer_);
+            drawSoftQuad(softTarget_, picture.pixels, {toPixels, local, uv, tint, false});
+            return;
+        }
+    }
     if (cover) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
     batch_.addQuad(toPixels, local, uv, tint, mirrorX);
     batch_.submit(renderer_, picture.texture);
     if (cover) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+}
+
+bool SceneRenderer::blitsWhole(const Picture& picture, const Affine& toPixels, const Rect& local,
+                               UvRect uv) {
+    if (uv.u0 != 0 || uv.v0 != 0 || uv.u1 != 1 || uv.v1 != 1) return false;
+    // The rectangle as SDL's renderer makes it of the quad, truncating each value, so that
+    // pictures land on exactly the pixels SDL's copy would give them.
+    const Vec2 bottomLeft = toPixels.apply({local.minX(), local.minY()});
+    const Vec2 topRight = toPixels.apply({local.maxX(), local.maxY()});
+    const int w = int(topRight.x - bottomLeft.x), h = int(bottomLeft.y - topRight.y);
+    if (w != picture.pixels->w || h != picture.pixels->h) return false;
+    SDL_RenderFlush(renderer_);
+    blitSoftPicture(softTarget_, picture.pixels, int(bottomLeft.x), int(topRight.y),
+                    !picture.opaque);
+    return true;
 }
 
 // Concentric magenta, white and magenta squares at the node's origin, upright and unscaled so

@@ -56,6 +56,9 @@ class SceneRenderer {
                      SDL_Color tint);
     void drawQuad(const Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv,
                   SDL_Color tint, bool mirrorX);
+    // Copies an upright, unscaled whole picture into the software target; false when it is
+    // not one.
+    bool blitsWhole(const Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv);
     void drawFallback(const Affine& toPixels, SDL_Color tint);
     // Whether pictures can be drawn into the software target now (not inside a grid).
     bool drawsSoftly() const { return softTarget_ && gridDepth_ == 0; }

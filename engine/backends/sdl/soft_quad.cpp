@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "pixel_rows.h"
+
 namespace eng::sdl {
 
 namespace {
@@ -74,7 +76,7 @@ void fill(const Span& span, Lanes tint) {
     };
     for (int i = 0; i < count; i += 2) {
         const bool pair = i + 1 < count;
-        Uint32 from[2] = {0, 0}, onto[2] = {dst[i], pair ? dst[i + 1] : 0};
+        Uint32 from[2] = {0, 0};
         texel(from[0]);
         if (pair) texel(from[1]);
         // Clear texels change nothing; untinted solid ones simply replace the target.
@@ -85,6 +87,7 @@ void fill(const Span& span, Lanes tint) {
             if (pair) dst[i + 1] = from[1];
             continue;
         }
+        Uint32 onto[2] = {dst[i], pair ? dst[i + 1] : 0};
         Lanes src = widen(from);
         if (kTinted) src = div255(src * tint);
         const Lanes a = __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7);
@@ -159,8 +162,8 @@ void drawSoftQuad(SDL_Surface* target, const SDL_Surface* picture, const SoftQua
         while (xa < xb && !inside(s0 + span.ds * (xb - 1), t0 + span.dt * (xb - 1))) --xb;
         if (xa >= xb) continue;
 
-        span.dst =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + xa;
+        span.dst = pixelRow(target, y) + xa;
+        if (y + 2 < y1) prefetchRow(pixelRow(target, y + 2) + xa, xb - xa);
         span.count = xb - xa;
         span.s = s0 + span.ds * xa;
         span.t = t0 + span.dt * xa;
