@@ -2,8 +2,9 @@
 // 300 sprites and 500 live particles, several times what the busiest room shows. Sprites are
 // 40 to 120 design units across, as litter, tools and buttons are; one in ten is turned and
 // one in two flipped. Particles are 32 units when born, 16 when they die, all spinning.
-// Goal: at most 8 ms a frame. The argument picks the parts drawn, to see what each costs:
-// 1 background, 2 upright sprites, 4 turned sprites, 8 particles.
+// Goal: at most 4 ms a frame. The first argument picks the parts drawn, to see what each
+// costs: 1 background, 2 upright sprites, 4 turned sprites, 8 particles; the second is the
+// number of sprites, to show that a sprite's cost does not grow with their number.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -70,67 +71,127 @@ constexpr const char* kParticles = R"(<?xml version="1.0" encoding="UTF-8"?>
 </dict></plist>
 )";
 
+// The pictures, the particle description and the scene of one benchmark, in a temporary
+// folder; `parts` and `sprites` as the benchmark's arguments.
+class BenchScene {
+  public:
+    BenchScene(int parts, int sprites) {
+        dir_ = (std::filesystem::temp_directory_path() / "sn-bench-XXXXXX").string();
+        if (!mkdtemp(dir_.data())) {
+            dir_.clear();
+            return;
+        }
+        writeAssets();
+        setPlatform(&platform_);
+        Director& d = Director::instance();
+        d.reset();
+        FileUtils::instance().setAssetRoot(dir_);
+        GLView* view = GLView::create("bench", {1024, 768});
+        view->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
+        d.setOpenGLView(view);
+        scene_ = Scene::create();
+        Sprite* background = Sprite::create("background.png");
+        background->setPosition(512, 384);
+        if (parts & 1) scene_->addChild(background);
+        for (int i = 0; i < sprites; ++i) {
+            const bool turned = i % 10 == 0;
+            if (!(parts & (turned ? 4 : 2))) continue;
+            Sprite* s =
+                Sprite::create("item" + std::to_string(40 + (i + i / 10) % 5 * 20) + ".png");
+            s->setPosition(float(30 + (i * 97) % 964), float(30 + (i * 53) % 708));
+            if (turned) s->setRotation(float(i % 90) + 5);
+            s->setFlippedX(i % 2 == 0);
+            scene_->addChild(s);
+        }
+        particles_ = ParticleSystem::create("spark.plist");
+        particles_->setPosition(512, 384);
+        if (parts & 8) scene_->addChild(particles_);
+        d.runWithScene(scene_);
+        HeadlessPlatform::advance(6.0);  // the emitter's pool fills up
+    }
+    ~BenchScene() {
+        if (dir_.empty()) return;
+        Director::instance().reset();
+        setPlatform(nullptr);
+        std::filesystem::remove_all(dir_);
+    }
+    BenchScene(const BenchScene&) = delete;
+    BenchScene& operator=(const BenchScene&) = delete;
+
+    bool ok() const { return !dir_.empty(); }
+    Scene* scene() const { return scene_; }
+    int particles() const { return particles_->getParticleCount(); }
+    const std::string& dir() const { return dir_; }
+
+  private:
+    void writeAssets() const {
+        writePicture(dir_ + "/background.png", 2048, 1536, [](int x, int y) {
+            return SDL_Color{Uint8(120 + x % 100), Uint8(180 + y % 60), 230, 255};
+        });
+        for (int size = 40; size <= 120; size += 20)
+            writePicture(dir_ + "/item" + std::to_string(size) + ".png", size * 2, size * 2,
+                         [size](int x, int y) {
+                             return blob(x, y, size * 2, {200, 120, 80, 255});
+                         });
+        writePicture(dir_ + "/spark.png", 64, 64, [](int x, int y) {
+            return blob(x, y, 64, {255, 255, 255, 255});
+        });
+        std::ofstream(dir_ + "/spark.plist") << kParticles;
+    }
+
+    sdl::SdlLibraries libraries_;
+    HeadlessPlatform platform_;
+    std::string dir_;
+    Scene* scene_ = nullptr;
+    ParticleSystem* particles_ = nullptr;
+};
+
 }  // namespace
 
 static void BM_SoftwareFrame(benchmark::State& state) {
-    std::string dir = (std::filesystem::temp_directory_path() / "sn-bench-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    const int sprites = int(state.range(1));
+    BenchScene bench(int(state.range(0)), sprites);
+    if (!bench.ok()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    sdl::SdlLibraries libraries;
-    writePicture(dir + "/background.png", 2048, 1536, [](int x, int y) {
-        return SDL_Color{Uint8(120 + x % 100), Uint8(180 + y % 60), 230, 255};
-    });
-    for (int size = 40; size <= 120; size += 20)
-        writePicture(dir + "/item" + std::to_string(size) + ".png", size * 2, size * 2,
-                     [size](int x, int y) {
-                         return blob(x, y, size * 2, {200, 120, 80, 255});
-                     });
-    writePicture(dir + "/spark.png", 64, 64, [](int x, int y) {
-        return blob(x, y, 64, {255, 255, 255, 255});
-    });
-    std::ofstream(dir + "/spark.plist") << kParticles;
-
-    HeadlessPlatform platform;
-    setPlatform(&platform);
-    Director& d = Director::instance();
-    d.reset();
-    FileUtils::instance().setAssetRoot(dir);
-    GLView* view = GLView::create("bench", {1024, 768});
-    view->setDesignResolutionSize(1024, 768, ResolutionPolicy::ExactFit);
-    d.setOpenGLView(view);
-    Scene* scene = Scene::create();
-    const int parts = int(state.range(0));
-    Sprite* background = Sprite::create("background.png");
-    background->setPosition(512, 384);
-    if (parts & 1) scene->addChild(background);
-    for (int i = 0; i < 300; ++i) {
-        const bool turned = i % 10 == 0;
-        if (!(parts & (turned ? 4 : 2))) continue;
-        Sprite* s = Sprite::create("item" + std::to_string(40 + (i + i / 10) % 5 * 20) + ".png");
-        s->setPosition(float(30 + (i * 97) % 964), float(30 + (i * 53) % 708));
-        if (turned) s->setRotation(float(i % 90) + 5);
-        s->setFlippedX(i % 2 == 0);
-        scene->addChild(s);
-    }
-    ParticleSystem* particles = ParticleSystem::create("spark.plist");
-    particles->setPosition(512, 384);
-    if (parts & 8) scene->addChild(particles);
-    d.runWithScene(scene);
-    HeadlessPlatform::advance(6.0);  // the emitter's pool fills up
-    state.counters["particles"] = particles->getParticleCount();
-
-    {
-        sdl::FontCache fonts;
-        sdl::ShotRenderer software(fonts);
-        for (auto _ : state)
-            benchmark::DoNotOptimize(software.render(scene, {1024, 768}, {1024, 768}));
-        d.reset();
-    }
-    setPlatform(nullptr);
-    std::filesystem::remove_all(dir);
+    state.counters["particles"] = bench.particles();
+    sdl::FontCache fonts;
+    sdl::ShotRenderer software(fonts);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(software.render(bench.scene(), {1024, 768}, {1024, 768}));
+    // Frame time per sprite (shown in us), the frame's clearing included.
+    if (sprites > 0)
+        state.counters["per_sprite"] =
+            benchmark::Counter(double(state.iterations()) * sprites,
+                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->Arg(15)->Arg(1)->Arg(2)->Arg(4)->Arg(8);
+BENCHMARK(BM_SoftwareFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({15, 300})
+    ->Args({1, 0})
+    ->Args({2, 300})
+    ->Args({4, 300})
+    ->Args({8, 0})
+    ->Args({6, 75})
+    ->Args({6, 300})
+    ->Args({6, 1200});
+
+// A screenshot of the full frame: drawing and writing the PNG.
+static void BM_Shot(benchmark::State& state) {
+    BenchScene bench(15, 300);
+    if (!bench.ok()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    sdl::FontCache fonts;
+    sdl::ShotRenderer software(fonts);
+    const std::string file = bench.dir() + "/shot.png";
+    for (auto _ : state)
+        if (!software.save(file, bench.scene(), {1024, 768}, {1024, 768}))
+            state.SkipWithError("shot not written");
+    state.counters["bytes"] = double(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_Shot)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
