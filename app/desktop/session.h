@@ -13,6 +13,8 @@ class EventLog;
 
 namespace desktop {
 
+class RunWatch;
+
 // The host's door into the game library: makes the one application object.
 using NativeEntry = void (*)(void* env);
 
@@ -25,6 +27,7 @@ struct Session {
     std::vector<eng::script::Command> commands;
     std::string scriptName;                // for messages
     eng::script::EventLog* log = nullptr;  // none without --log
+    RunWatch* watch = nullptr;             // window runs only; none from the command line
 };
 
 int runHeadless(const Session& session);

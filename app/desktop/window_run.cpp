@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/desktop/run_watch.h"
 #include "engine/application.h"
 #include "engine/director.h"
 
@@ -95,7 +96,9 @@ bool WindowRun::frame() {
     last_ = now;
     for (int i = 0; i < frames && !director.hasEnded() && !host_.quitRequested(); ++i) {
         if (scripted_) scripted_ = player_->beforeFrame();
+        if (session_.watch && !session_.watch->beforeFrame()) done_ = true;
         director.mainLoop(FramePacer::kFrame);
+        if (session_.watch) session_.watch->afterFrame();
         if (!host_.checkAssets()) return stop(true);
     }
     present();
@@ -110,9 +113,11 @@ void WindowRun::present() {
     }
     const SDL_Rect frame = window_->frameRect();
     SDL_RenderSetViewport(window_->renderer(), &frame);
+    renderer_->setSoftwareTarget(window_->softwareFrame());
     renderer_->draw(scene, eng::Director::instance().getWinSize());
     overlay_->draw(host_.ads().shown(), host_.bannerHeight());
     SDL_RenderPresent(window_->renderer());
+    if (session_.watch) session_.watch->presented();
     if (shown_) return;
     shown_ = true;
     if (session_.options.quitAfterFirstFrame) {

@@ -52,6 +52,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
 }
 
 SdlWindow::~SdlWindow() {
+    if (frameView_) SDL_FreeSurface(frameView_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -91,6 +92,31 @@ void SdlWindow::toggleFullscreen() {
 
 bool SdlWindow::isFullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+SDL_Surface* SdlWindow::softwareFrame() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    // The frame renderer draws blue, green, red, alpha bytes; a window without alpha ignores
+    // the last.
+    const Uint32 format = surface ? surface->format->format : 0;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return nullptr;
+    const SDL_Rect frame = frameRect();
+    if (surface != viewOf_ || !SDL_RectEquals(&frame, &viewRect_)) {
+        if (frameView_) SDL_FreeSurface(frameView_);
+        frameView_ = nullptr;
+        viewOf_ = surface;
+        viewRect_ = frame;
+        SDL_Rect inside = frame;
+        const SDL_Rect whole{0, 0, surface->w, surface->h};
+        if (SDL_IntersectRect(&frame, &whole, &inside) && SDL_RectEquals(&inside, &frame))
+            frameView_ = SDL_CreateRGBSurfaceWithFormatFrom(
+                static_cast<Uint8*>(surface->pixels) + frame.y * surface->pitch + frame.x * 4,
+                frame.w, frame.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return frameView_;
 }
 
 }  // namespace eng::sdl

@@ -6,10 +6,13 @@
 #include <memory>
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/geometry.h"
 #include "sdl_input.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace eng::sdl {
@@ -37,12 +40,20 @@ class SdlWindow {
     // Between a window and the whole screen (at the desktop's resolution).
     void toggleFullscreen();
     bool isFullscreen() const;
+    // With SDL's software renderer, the game's frame within the 32-bit surface that renderer
+    // draws the window into, for the frame renderer's own drawing
+    // (SceneRenderer::setSoftwareTarget); else nullptr. Asked for every frame: it follows the
+    // window's size.
+    SDL_Surface* softwareFrame();
 
   private:
     SdlWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    float aspect_ = 1;  // the frame's width / height, fixed when the window opens
+    float aspect_ = 1;                  // the frame's width / height, fixed when the window opens
+    SDL_Surface* frameView_ = nullptr;  // the frame's pixels within viewOf_
+    SDL_Surface* viewOf_ = nullptr;
+    SDL_Rect viewRect_{};
 };
 
 }  // namespace eng::sdl

@@ -1,0 +1,69 @@
+// Room entry and memory as a player meets them: the real program in a window, touring every
+// room twice from the room selection screen (tap a room, play a while, back key, Yes, the next
+// room). Prints one line per room: the time from the tap to the room's first frame on screen
+// on the first and on the second visit, and the peak resident memory while the room ran.
+// Goals: every entry within 50 ms, the whole run within 150 MB.
+//
+// Measure as on a machine without a GPU, on one core:
+//   SDL_RENDER_DRIVER=software taskset -c 0 xvfb-run -s "-screen 0 1280x1024x24" bench_rooms
+// Arguments: [seconds in each room, default 3].
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/desktop/desktop_program.h"
+#include "app/desktop/session.h"
+#include "app/native_entry.h"
+#include "tour_watch.h"
+
+namespace {
+
+const std::vector<RoomStop> kRooms = {
+    {"gardenPicture", "Garden_Clean_View"},
+    {"bedroomPicture", "Bedroom_Cleaning_View"},
+    {"kitchenPicture", "Kitchen_Cleaning_View"},
+    {"bathroomPicture", "BathRoom_Cleaning_View"},
+    {"handPicture", "Hand_View"},
+};
+
+constexpr int kTours = 2;
+
+void print(const TourWatch& watch) {
+    std::printf("%-24s %30s %30s\n", "", "tap to first frame", "peak resident while in it");
+    std::printf("%-24s %15s %14s %15s %14s\n", "room", "first visit", "second visit", "first visit",
+                "second visit");
+    const size_t rooms = kRooms.size();
+    for (size_t i = 0; i < rooms; ++i) {
+        const VisitFigures& first = watch.visits()[i];
+        const VisitFigures& later = watch.visits()[i + rooms];
+        std::printf("%-24s %12.1f ms %11.1f ms %12.1f MB %11.1f MB\n", first.screen.c_str(),
+                    first.entryMs, later.entryMs, first.peakMb, later.peakMb);
+    }
+    std::printf("%-24s %58.1f MB\n", "whole run, peak resident", watch.wholePeakMb());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double playSeconds = argc > 1 ? std::atof(argv[1]) : 3.0;
+    if (playSeconds <= 0) {
+        std::fprintf(stderr, "usage: bench_rooms [seconds in each room]\n");
+        return 2;
+    }
+    TourWatch watch(kRooms, kTours, playSeconds);
+    desktop::Session session;
+    session.options.seed = 1;
+    session.assetRoot = desktop::defaultAssetRoot();
+    session.entry = &sparklenook_app_init;
+    session.watch = &watch;
+    const int status = desktop::runWindow(session);
+    if (!watch.failure().empty()) {
+        std::fprintf(stderr, "bench_rooms: %s\n", watch.failure().c_str());
+        return 1;
+    }
+    if (status != 0) return status;
+    print(watch);
+    return 0;
+}
