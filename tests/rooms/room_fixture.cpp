@@ -90,3 +90,17 @@ void RoomTest::moveTo(eng::Vec2 p) {
 void RoomTest::rub(eng::Vec2 p, int moves) {
     for (int i = 0; i < moves; ++i) moveTo(p);
 }
+
+std::vector<std::string> RoomTest::expandNames(std::initializer_list<std::string> pattern) {
+    std::vector<std::string> names;
+    for (const std::string& p : pattern) {
+        const size_t star = p.find('*');
+        if (star == std::string::npos) {
+            names.push_back(p);
+            continue;
+        }
+        const int n = std::stoi(p.substr(star + 1));
+        for (int i = 1; i <= n; ++i) names.push_back(entry(p.substr(0, star), i));
+    }
+    return names;
+}

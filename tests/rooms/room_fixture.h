@@ -4,6 +4,7 @@
 // finger that holds, moves, rubs and lets go. A room's own fixture derives from it, enters the
 // room in SetUp() and adds its task drivers, so that a test reads like the room's task list.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ class RoomTest : public GameTest {
         return rubUntil(
             where(name), [&] { return finished(name); }, limit);
     }
+    // Node names from a pattern: "dirt*4" stands for dirt[1] to dirt[4], other words for
+    // themselves.
+    static std::vector<std::string> expandNames(std::initializer_list<std::string> pattern);
     // "name[i]", as array entries are named.
     static std::string entry(const std::string& name, int i) {
         return name + "[" + std::to_string(i) + "]";
