@@ -40,6 +40,9 @@ struct RoomCase {
     int nextLevel;  // 0: no next button
     eng::Vec2 nextDone;
     std::string nextScreen;
+    // The touch lock right after set-up: 1 for a room that locks touches until its opening
+    // animation is over.
+    int openingLock = 0;
 };
 
 // Failure messages name the room.
@@ -49,7 +52,8 @@ inline void PrintTo(const RoomCase& room, std::ostream* out) {
 
 template <typename Room>
 RoomCase roomCase(std::string screen, std::vector<Background> backgrounds, eng::Vec2 level,
-                  eng::Vec2 more, int nextLevel, eng::Vec2 nextDone, std::string nextScreen) {
+                  eng::Vec2 more, int nextLevel, eng::Vec2 nextDone, std::string nextScreen,
+                  int openingLock = 0) {
     return {std::move(screen),
             &Room::createScene,
             [] { runningRoom<Room>()->View_Cmplt_Method(0); },
@@ -59,7 +63,8 @@ RoomCase roomCase(std::string screen, std::vector<Background> backgrounds, eng::
             more,
             nextLevel,
             nextDone,
-            std::move(nextScreen)};
+            std::move(nextScreen),
+            openingLock};
 }
 
 inline constexpr eng::Vec2 kCentre{512, 384};
@@ -76,7 +81,7 @@ inline std::vector<RoomCase> allRooms() {
         roomCase<Bedroom_Cleaning_View>("Bedroom_Cleaning_View",
                                         {{"background", "bedroom_background.png", kCentre}},
                                         {69.408287f, 688.400452f}, {181.182968f, 684.600464f}, 3,
-                                        {293, 684.600464f}, "Kitchen_Cleaning_View"),
+                                        {293, 684.600464f}, "Kitchen_Cleaning_View", 1),
         roomCase<Kitchen_Cleaning_View>("Kitchen_Cleaning_View",
                                         {{"background", "kitchen_view_bg.png", kCentre}},
                                         {69.408287f, 678.400452f}, {181.182968f, 674.600464f}, 4,

@@ -69,7 +69,7 @@ TEST_P(RoomSkeletonTest, BackgroundsComeFirstThenTheHeaderAtTheRoomsPlaces) {
     if (room.nextLevel != 0) {
         EXPECT_EQ(node("nextButton")->getPosition(), kNextWaiting);
     }
-    EXPECT_EQ(field("touchLock"), 0);
+    EXPECT_EQ(field("touchLock"), room.openingLock);
     // The set-up asks for the top banner in place of a rectangle one.
     EXPECT_TRUE(inOrder(adCalls(), {"rectangleBannerHide", "bannerAdTop"}));
 }

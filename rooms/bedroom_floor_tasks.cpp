@@ -1,0 +1,155 @@
+// The floor: the four bits of rubbish into the bin, the mop on the two puddles and the broom on
+// the floor dirt. The mop and the broom share one looped sound.
+
+#include "engine/audio.h"
+#include "rooms/bedroom_cleaning_view.h"
+#include "rooms/bedroom_layout.h"
+#include "rooms/bedroom_sounds.h"
+#include "rooms/room_kit.h"
+
+namespace {
+
+constexpr int kRubbishBinned = 2;
+constexpr int kLastRubbishBinned = 5;  // binCount once the fourth is in
+constexpr int kToolDone = 3;
+// Binned rubbish falls between the bin's halves.
+constexpr int kBinFrontZ = 3;
+
+// Floor dirt loses 2 a contact; the tool sounds and the hint hides on every contact.
+constexpr RubRule kFloorRub{.step = 2};
+
+// The bin's wobble: four 0.2 s steps, each scaling its height and turning it at once.
+eng::ActionPtr binWobble(const ScreenLayout& layout) {
+    auto step = [&layout](float height, float degrees) {
+        return eng::Spawn::create(eng::ScaleTo::create(0.2f, layout.ratioX, height * layout.ratioY),
+                                  eng::RotateTo::create(0.2f, degrees));
+    };
+    return eng::Sequence::create(step(1.1f, -2), step(1.2f, 0), step(1.1f, 2), step(1, 0));
+}
+
+}  // namespace
+
+// Overlapping bits are all taken and travel together.
+void Bedroom_Cleaning_View::pickUpRubbish(eng::Vec2 p) {
+    for (int i = 1; i <= kRubbishCount; ++i) {
+        if (floorDustState[i] != kToolAtRest || !inside(nodes.floorDust[i], p)) continue;
+        playEffectOnce(kRubbishPickUpSound);
+        pickUpTool(floorDustState[i], touchLock, nullptr);
+    }
+}
+
+void Bedroom_Cleaning_View::dragRubbish(eng::Vec2 p) {
+    for (int i = 1; i <= kRubbishCount; ++i) {
+        if (floorDustState[i] != kToolInHand) continue;
+        nodes.floorDust[i]->setPosition(p);
+        if (meets(nodes.floorDust[i], nodes.binBack)) binRubbish(i);
+    }
+}
+
+void Bedroom_Cleaning_View::binRubbish(int i) {
+    eng::Sprite* item = nodes.floorDust[i];
+    playEffectOnce(kRubbishBinnedSound);
+    floorDustState[i] = kRubbishBinned;
+    nodes.binPointer->stopAllActions();
+    nodes.binPointer->setVisible(false);
+    ++binCount;
+    item->setLocalZOrder(kBinFrontZ - 1);
+    item->setPosition(at(kBinMouth));
+    item->runAction(
+        eng::Sequence::create(eng::JumpBy::create(0.7f, {0, 0}, 100, 1), eng::Hide::create()));
+    item->runAction(eng::RotateBy::create(0.7f, 360));
+    nodes.binBack->runAction(binWobble(layout));
+    nodes.binFront->runAction(binWobble(layout));
+    burst(kBinParticles, item->getPosition());
+    SCHEDULE_ONCE(Appreciation_Sound, 0.7f);
+    SCHEDULE_ONCE(Touch_Method, 0.7f);
+    if (binCount != kRubbishCount) return;
+    // The last bit in: the bin leaves and the mop comes.
+    binCount = kLastRubbishBinned;
+    for (eng::Sprite* half : {nodes.binBack, nodes.binFront})
+        half->runAction(
+            after(1.0f, easedMove(0.5f, {kOffRightX * layout.ratioX, half->getPositionY()})));
+    toolComesTwice(1.0f, 1.5f);
+    slideIn(nodes.mop, 1.5f, kMopHome);
+}
+
+void Bedroom_Cleaning_View::releaseRubbish() {
+    for (int i = 1; i <= kRubbishCount; ++i) {
+        if (floorDustState[i] != kToolInHand) continue;
+        returnTool(floorDustState[i], nodes.floorDust[i], floorDustHome[i]);
+        SCHEDULE_ONCE(Touch_Method, kToolReturnSeconds);
+    }
+}
+
+// The mop keeps whatever it was doing (a slide still under way goes on) and its scale.
+void Bedroom_Cleaning_View::pickUpMop(eng::Vec2 p) {
+    if (mopState != kToolAtRest || !inside(nodes.mop, p)) return;
+    takeTool(mopState, floorToolSoundId, kFloorToolSound);
+    for (int j = 1; j <= kPuddleCount; ++j) nodes.waterPointer[j]->setVisible(true);
+}
+
+void Bedroom_Cleaning_View::mopPass(eng::Vec2 p) {
+    if (mopState != kToolInHand) return;
+    nodes.mop->setPosition(p);
+    nodes.mopHit->setPosition(
+        {p.x + kMopHeadOffset.x * layout.ratioX, p.y + kMopHeadOffset.y * layout.ratioY});
+    for (int j = 1; j <= kPuddleCount; ++j) {
+        const DirtPatch puddle{nodes.water[j], nodes.waterPointer[j]};
+        if (rub(puddle, nodes.mopHit, kFloorRub, floorToolSoundId) != Rubbed::Finished) continue;
+        playEffectOnce(kDirtGoneSound);
+        burst(kCleanParticles, puddle.dirt->getPosition());
+        SCHEDULE_ONCE(Appreciation_Sound, 0.2f);
+    }
+}
+
+void Bedroom_Cleaning_View::finishMopIfDry() {
+    if (mopState != kToolInHand) return;
+    for (int j = 1; j <= kPuddleCount; ++j)
+        if (nodes.water[j]->getOpacity() != 0) return;
+    eng::AudioEngine::instance().stopAllEffects();
+    mopState = kToolDone;
+    for (int j = 1; j <= kPuddleCount; ++j) nodes.waterPointer[j]->setVisible(false);
+    leaveRight(nodes.mop);
+    slideIn(nodes.broom, 1.5f, kBroomHome);
+    SCHEDULE_ONCE(Touch_Method, 1.5f);
+    toolComesTwice(0.5f, 1.5f);
+}
+
+void Bedroom_Cleaning_View::releaseMop() {
+    if (mopState != kToolInHand) return;
+    sendToolHome(mopState, nodes.mop, kMopHome);
+    for (int j = 1; j <= kPuddleCount; ++j) nodes.waterPointer[j]->setVisible(false);
+}
+
+void Bedroom_Cleaning_View::pickUpBroom(eng::Vec2 p) {
+    if (broomState != kToolAtRest || !inside(nodes.broom, p)) return;
+    takeTool(broomState, floorToolSoundId, kFloorToolSound);
+    nodes.broomPointer->setVisible(true);
+}
+
+// The floor dirt finishes and the broom hands over in the same move.
+void Bedroom_Cleaning_View::dragBroom(eng::Vec2 p) {
+    if (broomState != kToolInHand) return;
+    nodes.broom->setPosition(p);
+    nodes.broomHit->setPosition({p.x, p.y - kBristlesBelow * layout.ratioY});
+    const DirtPatch dirt{nodes.floorDirt, nodes.broomPointer};
+    if (rub(dirt, nodes.broomHit, kFloorRub, floorToolSoundId) == Rubbed::Finished) {
+        playEffectOnce(kDirtGoneSound);
+        burst(kCleanParticles, dirt.dirt->getPosition());
+        SCHEDULE_ONCE(Appreciation_Sound, 0.2f);
+    }
+    if (nodes.floorDirt->getOpacity() != 0) return;
+    eng::AudioEngine::instance().stopAllEffects();
+    broomState = kToolDone;
+    nodes.broomPointer->setVisible(false);
+    leaveRight(nodes.broom);
+    slideIn(nodes.towel, 1.0f, kTowelHome);
+    SCHEDULE_ONCE(Touch_Method, 1.5f);
+    toolComesTwice(0.5f, 1.0f);
+}
+
+void Bedroom_Cleaning_View::releaseBroom() {
+    if (broomState != kToolInHand) return;
+    sendToolHome(broomState, nodes.broom, kBroomHome);
+    nodes.broomPointer->setVisible(false);
+}

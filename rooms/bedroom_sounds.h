@@ -1,0 +1,19 @@
+#pragma once
+// The bedroom's own sounds, particle effects and the lamp's lit pictures; the ones every room
+// shares are in room_sounds.h.
+
+#include "rooms/room_sounds.h"
+
+inline constexpr const char* kRubbishPickUpSound = "pick_up_dust.mp3";
+inline constexpr const char* kRubbishBinnedSound = "item_dust.mp3";
+// The mop and the broom share one looped sound, and so do the towel and the duster.
+inline constexpr const char* kFloorToolSound = "rubbing_soap.mp3";
+inline constexpr const char* kTowelSound = "towel.mp3";
+inline constexpr const char* kDusterSound = "brush_spider.mp3";
+
+inline constexpr const char* kBinParticles = "dust_bin_pa.plist";
+inline constexpr const char* kPiecePlacedParticles = "flower_right.plist";
+inline constexpr const char* kToyPlacedParticles = "start.plist";
+
+inline constexpr const char* kBulbLitImage = "bedroom_bulb_ON.png";
+inline constexpr const char* kLampMendedImage = "bedroom_Lamp.png";
