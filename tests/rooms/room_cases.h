@@ -77,7 +77,7 @@ inline std::vector<RoomCase> allRooms() {
                                      {"car", "car_bg.png", {255.999908f, 348.000305f}},
                                      {"houseFront", "garden_view_bg_home.png", kCentre}},
                                     {69.408287f, 678.400452f}, {181.182968f, 674.600464f}, 2,
-                                    {293, 674.600464f}, "Bedroom_Cleaning_View"),
+                                    {293, 674.600464f}, "Bedroom_Cleaning_View", 1),
         roomCase<Bedroom_Cleaning_View>("Bedroom_Cleaning_View",
                                         {{"background", "bedroom_background.png", kCentre}},
                                         {69.408287f, 688.400452f}, {181.182968f, 684.600464f}, 3,
