@@ -10,7 +10,8 @@
 #include "rooms/hand_view.h"
 #include "rooms/room_kit.h"
 
-using namespace tool_step;
+using namespace handcare;
+using namespace handcare::tool_step;
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace handcare {
+
 namespace {
 
 using HandRow = NodeRow<HandNodes>;
@@ -103,3 +105,5 @@ static_assert(std::size(kRoomRows) == 70, "the room's own nodes, an array one ro
 NodeTable<HandNodes> handRoomRows() {
     return kRoomRows;
 }
+
+}  // namespace handcare

@@ -7,6 +7,8 @@
 #include "rooms/hand_rub.h"
 #include "rooms/kit/node_table.h"
 
+namespace handcare {
+
 // Every node the room makes after its background and header buttons, in the order it makes
 // them.
 NodeTable<HandNodes> handRoomRows();
@@ -87,3 +89,5 @@ inline constexpr CutSqueeze kCutSqueeze[kCutCount + 1] = {
 inline constexpr float kBandageReach = 30;
 inline constexpr eng::Vec2 kBandage1Target{567.887329f, 273.60025f};
 inline constexpr eng::Vec2 kBandage2Target{458.816895f, 483.600403f};
+
+}  // namespace handcare

@@ -6,6 +6,8 @@
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 
+namespace handcare {
+
 struct HandNodes {
     eng::Sprite* toolPanel = nullptr;
     eng::Sprite* hand = nullptr;
@@ -51,3 +53,5 @@ struct HandNodes {
     eng::Sprite* bandage1Pointer = nullptr;
     eng::Sprite* bandage2Pointer = nullptr;
 };
+
+}  // namespace handcare

@@ -4,6 +4,8 @@
 #include "engine/audio.h"
 #include "rooms/kit/hit_test.h"
 
+namespace handcare {
+
 namespace {
 
 // A turned mark's finished and task-over turns, and the untouched one.
@@ -68,3 +70,5 @@ void markTaskOver(const HandRub& rule, eng::Sprite* first) {
     else
         first->setVisible(false);
 }
+
+}  // namespace handcare

@@ -13,6 +13,8 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 
+namespace handcare {
+
 enum class MarkEnd { Turned, Faded };
 
 struct HandRub {
@@ -43,3 +45,5 @@ Contact rubMark(const HandRub& rule, const HandMark& mark, const eng::Node* hit,
 bool allMarksFinished(const HandRub& rule, eng::Sprite* const* marks, int count);
 // Marks the task as told, on its first mark (turned 2 degrees, or hidden), so it ends once.
 void markTaskOver(const HandRub& rule, eng::Sprite* first);
+
+}  // namespace handcare

@@ -3,6 +3,8 @@
 
 #include "rooms/room_sounds.h"
 
+namespace handcare {
+
 inline constexpr const char* kShowerSound = "shower.mp3";
 inline constexpr const char* kBudSound = "soap_and_shampoo_rubbing.mp3";
 inline constexpr const char* kCottonSound = "cotton.mp3";
@@ -22,3 +24,5 @@ inline constexpr const char* kSyringeEmptying[] = {"injection-use-5.png", "injec
 // The spray's mist, frame by frame, for ever.
 inline constexpr const char* kSprayMistFrames[] = {"spray-use-2.png", "spray-use-3.png",
                                                    "spray-use-4.png"};
+
+}  // namespace handcare

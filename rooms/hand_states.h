@@ -1,4 +1,6 @@
 #pragma once
+
+namespace handcare {
 // The values hand care's state fields take besides at rest (0) and in hand (1).
 
 // showerState and budState once their dirt is all gone; injectionState while a pimple is being
@@ -25,3 +27,5 @@ inline constexpr int kPasteDone = 9;
 
 // Paste spot 1 once both cuts are treated, so that the end of the paste task runs once.
 inline constexpr int kPasteTaskOverOpacity = 253;
+
+}  // namespace handcare

@@ -11,6 +11,8 @@
 #include "rooms/hand_view.h"
 #include "rooms/room_kit.h"
 
+using namespace handcare;
+
 namespace {
 
 eng::ActionPtr play(const char* sound) {

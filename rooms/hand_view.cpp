@@ -8,7 +8,8 @@
 #include "rooms/hand_states.h"
 #include "rooms/room_kit.h"
 
-using namespace tool_step;
+using namespace handcare;
+using namespace handcare::tool_step;
 
 eng::Scene* Hand_View::createScene() {
     return createScreenScene<Hand_View>();

@@ -36,7 +36,7 @@ class Hand_View : public Room {
     // A rubbing tool as one move sees it: its values, its marks and hints, the sprites that
     // follow the finger and, for the spray, the mist shown while it works.
     struct RubbingTool {
-        const HandRub& rule;
+        const handcare::HandRub& rule;
         eng::Sprite* const* marks;
         eng::Sprite* const* hints;
         int count;
@@ -87,7 +87,7 @@ class Hand_View : public Room {
     // Puts the bandage on its cut: the jump, the spin and the sparkle.
     void putOn(HandTool& bandage, eng::Sprite* node, eng::Sprite* hint, eng::Vec2 target);
 
-    HandNodes nodes;
+    handcare::HandNodes nodes;
 
     HandTool shower;
     HandTool bud;
