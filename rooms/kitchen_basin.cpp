@@ -10,6 +10,8 @@
 #include "rooms/kitchen_sounds.h"
 #include "rooms/room_kit.h"
 
+using namespace kitchen;
+
 namespace {
 
 // The bottle placed on the basin (jumping there), ready to pour, poured; the brush's and the

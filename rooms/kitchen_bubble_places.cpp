@@ -7,6 +7,7 @@
 
 #include "rooms/kitchen_layout.h"
 
+namespace kitchen {
 namespace {
 
 // clang-format off
@@ -129,3 +130,5 @@ static_assert(std::size(kBubbleAt) == kBubbleCount + 1, "108 bubbles, counted fr
 std::span<const eng::Vec2> bubblePlaces() {
     return kBubbleAt;
 }
+
+}  // namespace kitchen

@@ -7,6 +7,8 @@
 #include "rooms/kitchen_sounds.h"
 #include "rooms/room_kit.h"
 
+using namespace kitchen;
+
 namespace {
 
 // For ever: shown, from the floor to the bin's mouth, hidden back, a pause, shown again.

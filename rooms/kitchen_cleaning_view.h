@@ -98,12 +98,12 @@ class Kitchen_Cleaning_View : public Room {
     KitchenNodes nodes;
 
     // Where a piece let go short flies back to, in points.
-    eng::Vec2 dustItemHome[kDustItemCount + 1] = {};
-    eng::Vec2 fruitHome[kFruitCount + 1] = {};
+    eng::Vec2 dustItemHome[kitchen::kDustItemCount + 1] = {};
+    eng::Vec2 fruitHome[kitchen::kFruitCount + 1] = {};
 
     // State; the arrays count from 1. The two towels share one looped sound, as do the bottle
     // and the brush.
-    int dustItemState[kDustItemCount + 1] = {};
+    int dustItemState[kitchen::kDustItemCount + 1] = {};
     int binCount = 0;
     HandTool mop;
     HandTool backgroundTowel;
@@ -115,7 +115,7 @@ class Kitchen_Cleaning_View : public Room {
     int bubblesRinsed = 0;
     int basinRinsed = 0;
     HandTool fridgeTowel;
-    int fruitState[kFruitCount + 1] = {};
+    int fruitState[kitchen::kFruitCount + 1] = {};
     int lastFruit = 0;
     unsigned towelSoundId = 0;
     unsigned basinSoundId = 0;

@@ -6,6 +6,8 @@
 #include "rooms/kitchen_sounds.h"
 #include "rooms/room_kit.h"
 
+using namespace kitchen;
+
 namespace {
 
 // The fridge towel's state once the door is clean; a fruit on its shadow; fruit 1's state once

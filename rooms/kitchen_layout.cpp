@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+namespace kitchen {
 namespace {
 
 using KitchenRow = NodeRow<KitchenNodes>;
@@ -130,3 +131,5 @@ NodeTable<KitchenNodes> kitchenPopupRowsAfterBubbles() {
 NodeTable<KitchenNodes> kitchenTowelRows() {
     return kTowelRows;
 }
+
+}  // namespace kitchen

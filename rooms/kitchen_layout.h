@@ -10,6 +10,9 @@
 #include "rooms/kit/node_table.h"
 #include "rooms/kitchen_nodes.h"
 
+// Another room may use the same names for its own places.
+namespace kitchen {
+
 // The room's own nodes from the cobwebs to the wash-basin pop-up (whose first table follows
 // it), the pop-up's nodes after its bubbles, and the towels that come after the pop-up.
 NodeTable<KitchenNodes> kitchenRoomRows();
@@ -104,3 +107,5 @@ inline constexpr float kFruitUpY[kFruitCount + 1] = {0,          80.400162f, 80.
                                                      80.400162f, 76.800156f, 80.400162f};
 inline constexpr float kFruitHomeY[kFruitCount + 1] = {0,          80.400162f, 80.400162f,
                                                        80.400162f, 76,         80.400162f};
+
+}  // namespace kitchen

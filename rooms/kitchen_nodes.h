@@ -8,37 +8,41 @@
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 
+namespace kitchen {
+
 inline constexpr int kCobwebCount = 3;
 inline constexpr int kStainCount = 3;
 inline constexpr int kDustItemCount = 7;
 inline constexpr int kFruitCount = 5;
 inline constexpr int kBubbleCount = 108;
 
+}  // namespace kitchen
+
 struct KitchenNodes {
     // The room: cobwebs, dirt, the bin and its rubbish, the mop.
-    eng::Sprite* cobweb[kCobwebCount + 1] = {};
-    eng::Sprite* cobwebPointer[kCobwebCount + 1] = {};
+    eng::Sprite* cobweb[kitchen::kCobwebCount + 1] = {};
+    eng::Sprite* cobwebPointer[kitchen::kCobwebCount + 1] = {};
     eng::Sprite* cobwebTool = nullptr;
     eng::Sprite* cobwebToolHit = nullptr;
     eng::Sprite* backgroundDust = nullptr;
-    eng::Sprite* mopDust[kStainCount + 1] = {};
+    eng::Sprite* mopDust[kitchen::kStainCount + 1] = {};
     eng::Sprite* binBack = nullptr;
     eng::Sprite* binFront = nullptr;
-    eng::Sprite* dustItem[kDustItemCount + 1] = {};
+    eng::Sprite* dustItem[kitchen::kDustItemCount + 1] = {};
     eng::Sprite* binPointer = nullptr;
     eng::Sprite* mop = nullptr;
     eng::Sprite* mopHit = nullptr;
-    eng::Sprite* mopPointer[kStainCount + 1] = {};
+    eng::Sprite* mopPointer[kitchen::kStainCount + 1] = {};
 
     // The fridge and the fruit.
     eng::Sprite* fridgeDust = nullptr;
     eng::Sprite* fridgeOpen = nullptr;
-    eng::Sprite* fruitShadow[kFruitCount + 1] = {};
+    eng::Sprite* fruitShadow[kitchen::kFruitCount + 1] = {};
     eng::Sprite* fruitPanel = nullptr;
-    eng::Sprite* fruitThumb[kFruitCount + 1] = {};
-    eng::Sprite* fruitDrag[kFruitCount + 1] = {};
+    eng::Sprite* fruitThumb[kitchen::kFruitCount + 1] = {};
+    eng::Sprite* fruitDrag[kitchen::kFruitCount + 1] = {};
     eng::Sprite* fridgePointer = nullptr;
-    eng::Sprite* fruitPointer[kFruitCount + 1] = {};
+    eng::Sprite* fruitPointer[kitchen::kFruitCount + 1] = {};
 
     // The way into the wash-basin pop-up.
     eng::Sprite* basinHintPointer = nullptr;
@@ -54,7 +58,7 @@ struct KitchenNodes {
     eng::Sprite* bottleThumb = nullptr;
     eng::Sprite* bottle = nullptr;
     eng::Sprite* basinPointer = nullptr;
-    eng::Sprite* bubble[kBubbleCount + 1] = {};
+    eng::Sprite* bubble[kitchen::kBubbleCount + 1] = {};
     eng::Sprite* brush = nullptr;
     eng::Sprite* brushHit = nullptr;
     eng::Sprite* brushPointer = nullptr;

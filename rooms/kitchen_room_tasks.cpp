@@ -7,6 +7,8 @@
 #include "rooms/kitchen_sounds.h"
 #include "rooms/room_kit.h"
 
+using namespace kitchen;
+
 namespace {
 
 // A piece of rubbish in the bin; the bin's count once the last is in (the bin leaves then);

@@ -4,6 +4,8 @@
 
 #include "rooms/room_sounds.h"
 
+namespace kitchen {
+
 inline constexpr const char* kRubbishPickedSound = "pick_up_dust.mp3";
 inline constexpr const char* kRubbishBinnedSound = "item_dust.mp3";
 inline constexpr const char* kMopSound = "rubbing_soap.mp3";
@@ -19,3 +21,5 @@ inline constexpr const char* kBinParticles = "dust_bin_pa.plist";
 inline constexpr const char* kSuccessParticles = "success.plist";
 inline constexpr const char* kStepDoneParticles = "stepdoneparitcle.plist";
 inline constexpr const char* kFruitParticles = "start.plist";
+
+}  // namespace kitchen

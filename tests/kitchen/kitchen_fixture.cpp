@@ -40,8 +40,8 @@ void KitchenTest::showerStrokes() {
 
 void KitchenTest::binItem(int i) {
     hold(where(dustItem(i)));
-    moveTo(kitchen::kIntoTheBin);
-    letGo(kitchen::kIntoTheBin);
+    moveTo(kitchen_places::kIntoTheBin);
+    letGo(kitchen_places::kIntoTheBin);
     advance(0.8);
 }
 
@@ -62,8 +62,8 @@ void KitchenTest::mopAllStains() {
 
 void KitchenTest::wipeGrease() {
     hold(where("backgroundTowel"));
-    rubUntil(kitchen::kOnTheGrease, [] { return field("backgroundTowelState") == 2; });
-    letGo(kitchen::kOnTheGrease);
+    rubUntil(kitchen_places::kOnTheGrease, [] { return field("backgroundTowelState") == 2; });
+    letGo(kitchen_places::kOnTheGrease);
     advance(2.1);  // the duster comes in
 }
 
@@ -110,13 +110,13 @@ void KitchenTest::rinseAllBubbles() {
 
 void KitchenTest::wipeFridge() {
     hold(where("fridgeTowel"));
-    rubUntil(kitchen::kOnTheFridgeDirt, [] { return field("fridgeTowelState") == 2; });
-    letGo(kitchen::kOnTheFridgeDirt);
+    rubUntil(kitchen_places::kOnTheFridgeDirt, [] { return field("fridgeTowelState") == 2; });
+    letGo(kitchen_places::kOnTheFridgeDirt);
     advance(1.4);  // the fridge's hint shows
 }
 
 void KitchenTest::openFridge() {
-    tapAt(kitchen::kFridgeDoor);
+    tapAt(kitchen_places::kFridgeDoor);
     advance(2.4);  // the last thumb is up
 }
 

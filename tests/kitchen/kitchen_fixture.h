@@ -10,7 +10,7 @@
 #include "room_fixture.h"
 
 // Places from the room's description (design units), for checks and touches.
-namespace kitchen {
+namespace kitchen_places {
 
 inline constexpr eng::Vec2 kDustItemAt[8] = {{},
                                              {636.394409f, 208.800232f},
@@ -48,7 +48,7 @@ inline constexpr eng::Vec2 kOnTheGrease{352, 300};
 inline constexpr eng::Vec2 kOnTheFridgeDirt{918, 430};
 inline constexpr eng::Vec2 kFridgeDoor{913, 490};
 
-}  // namespace kitchen
+}  // namespace kitchen_places
 
 class KitchenTest : public RoomTest {
   protected:

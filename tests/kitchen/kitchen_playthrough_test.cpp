@@ -36,7 +36,7 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
              EXPECT_FALSE(shown("binPointer"));
              EXPECT_EQ(find("binFront")->getPositionX(), -200);
              EXPECT_EQ(find("binBack")->getPositionX(), -200);
-             expectAt("mop", kitchen::kMopArrival);
+             expectAt("mop", kitchen_places::kMopArrival);
          }},
         {"mop",
          [] {
@@ -47,7 +47,7 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
                  EXPECT_FALSE(shown(entry("mopPointer", i)));
              }
              EXPECT_EQ(find("mop")->getPositionX(), -200);
-             expectAt("backgroundTowel", kitchen::kBackgroundTowelHome);
+             expectAt("backgroundTowel", kitchen_places::kBackgroundTowelHome);
          }},
         {"grease",
          [] {
@@ -55,7 +55,7 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
              EXPECT_EQ(opacity("backgroundDust"), 0);
              EXPECT_EQ(find("backgroundTowel")->getPositionX(), -200);
              EXPECT_FALSE(shown("backgroundTowelPointer"));
-             expectAt("cobwebTool", kitchen::kCobwebToolHome);
+             expectAt("cobwebTool", kitchen_places::kCobwebToolHome);
              EXPECT_EQ(bursts("success.plist"), 1);
          }},
         {"cobwebs",
@@ -72,7 +72,7 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
              EXPECT_FALSE(shown("basinHintPointer"));
              expectAt("basinPopup", {0, 0});
              EXPECT_EQ(find("basinPopup")->getScale(), 1);
-             expectAt("bottleThumb", kitchen::kBottleThumbHome);
+             expectAt("bottleThumb", kitchen_places::kBottleThumbHome);
              EXPECT_EQ(find("levelButton")->getLocalZOrder(), 2) << "above the pop-up";
              EXPECT_EQ(find("moreButton")->getLocalZOrder(), 2);
          }},
@@ -82,7 +82,7 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
              EXPECT_FLOAT_EQ(
                  dynamic_cast<eng::ProgressTimer*>(find("basinLiquid"))->getPercentage(), 100);
              EXPECT_EQ(find("bottle")->getPositionX(), 1200);
-             expectAt("brush", kitchen::kBrushHome);
+             expectAt("brush", kitchen_places::kBrushHome);
          }},
         {"bubbles scrubbed",
          [] {
@@ -94,7 +94,7 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
              }
              EXPECT_EQ(opacity("basinDust"), 255 - 2 * 108);
              EXPECT_EQ(find("brush")->getPositionX(), -200);
-             expectAt("shower", kitchen::kShowerHome);
+             expectAt("shower", kitchen_places::kShowerHome);
          }},
         {"bubbles rinsed",
          [] {
@@ -104,9 +104,9 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
              for (int i = 1; i <= 108; ++i) EXPECT_TRUE(finished(bubble(i))) << i;
              EXPECT_EQ(opacity("basinDust"), 0);
              EXPECT_EQ(find("basinPopup")->getScale(), 0);
-             expectAt("basinPopup", kitchen::kBasinPopupAt);
+             expectAt("basinPopup", kitchen_places::kBasinPopupAt);
              EXPECT_EQ(bursts("stepdoneparitcle.plist"), 1);
-             expectAt("fridgeTowel", kitchen::kFridgeTowelHome);
+             expectAt("fridgeTowel", kitchen_places::kFridgeTowelHome);
          }},
         {"fridge towel",
          [] {
@@ -120,7 +120,7 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
          [] {
              EXPECT_TRUE(shown("fridgeOpen"));
              EXPECT_FALSE(shown("fridgePointer"));
-             expectAt("fruitPanel", kitchen::kFruitPanelUp);
+             expectAt("fruitPanel", kitchen_places::kFruitPanelUp);
              for (int i = 1; i <= 5; ++i) EXPECT_TRUE(shown(fruitShadow(i)));
          }},
         {"fruit",
@@ -128,13 +128,13 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
              EXPECT_THAT(fields("fruitState"), ElementsAre(4, 2, 2, 2, 2));
              EXPECT_EQ(field("lastFruit"), 5);
              for (int i = 1; i <= 5; ++i) {
-                 expectAt(fruitDrag(i), kitchen::kShadowAt[i]);
+                 expectAt(fruitDrag(i), kitchen_places::kShadowAt[i]);
                  EXPECT_FALSE(shown(fruitDrag(i))) << "the fridge closed over it";
              }
              EXPECT_FALSE(shown("fridgeOpen"));
              EXPECT_EQ(bursts("start.plist"), 5);
              EXPECT_NE(find("completionParticles"), nullptr);
-             expectAt("nextButton", kitchen::kNextButtonDone);
+             expectAt("nextButton", kitchen_places::kNextButtonDone);
          }},
     };
     for (size_t task = 0; task < steps.size(); ++task) {
@@ -146,7 +146,7 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
     EXPECT_THAT(effects(), Contains("cheer.mp3"));
     EXPECT_THAT(effects(), Contains("fridge_door_close.mp3"));
 
-    tapAt(kitchen::kNextButtonDone);
+    tapAt(kitchen_places::kNextButtonDone);
     EXPECT_EQ(Which_Level, 4);
     frames(1);
     EXPECT_EQ(screenName(), "Loading_AD");

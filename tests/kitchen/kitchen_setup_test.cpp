@@ -283,14 +283,15 @@ TEST_F(KitchenSetUpTest, AllStateIsZeroAndOnlyTheRubbishCanBeTaken) {
     EXPECT_THAT(fields("fruitState"), Each(0));
 
     // Where the later tasks will happen nothing answers yet.
-    for (eng::Vec2 p : {where("basinHit"), kitchen::kFridgeDoor, kitchen::kMopArrival,
-                        eng::Vec2{kitchen::kBrushHome}, eng::Vec2{kitchen::kShowerHome}}) {
+    for (eng::Vec2 p :
+         {where("basinHit"), kitchen_places::kFridgeDoor, kitchen_places::kMopArrival,
+          eng::Vec2{kitchen_places::kBrushHome}, eng::Vec2{kitchen_places::kShowerHome}}) {
         clearRecord();
         tapAt(p);
         EXPECT_THAT(effects(), IsEmpty()) << p.x << ", " << p.y;
         EXPECT_EQ(field("touchLock"), 0);
     }
-    hold(kitchen::kDustItemAt[4]);
+    hold(kitchen_places::kDustItemAt[4]);
     EXPECT_EQ(field("dustItemState", 4), 1);
     EXPECT_EQ(field("touchLock"), 1);
 }

@@ -25,12 +25,12 @@ constexpr eng::Vec2 kShortOfTheBin{500, 300};
 
 // Binned in the move that reaches the bin, the finger still down and moving on.
 TEST_F(KitchenTasksTest, APieceIsBinnedInTheMoveThatReachesTheBinAndIsNotLetGoAfter) {
-    hold(kitchen::kDustItemAt[3]);
+    hold(kitchen_places::kDustItemAt[3]);
     EXPECT_EQ(field("dustItemState", 3), 1);
     EXPECT_THAT(effects(), ElementsAre("pick_up_dust.mp3"));
     moveTo({250, 200});
     EXPECT_EQ(field("dustItemState", 3), 1);
-    moveTo(kitchen::kIntoTheBin);
+    moveTo(kitchen_places::kIntoTheBin);
     EXPECT_EQ(field("dustItemState", 3), 2);
     EXPECT_EQ(find("dustItem[3]")->getLocalZOrder(), 1) << "between the bin's halves";
     EXPECT_THAT(effects(), Contains("item_dust.mp3"));
@@ -42,13 +42,13 @@ TEST_F(KitchenTasksTest, APieceIsBinnedInTheMoveThatReachesTheBinAndIsNotLetGoAf
     EXPECT_THAT(effects(), Not(Contains("return_tool.mp3"))) << "a binned piece is not let go";
     advance(0.8);
     // It jumped from the bin's mouth and back there, and hid.
-    expectAt("dustItem[3]", kitchen::kBinnedAt);
+    expectAt("dustItem[3]", kitchen_places::kBinnedAt);
     EXPECT_FALSE(shown("dustItem[3]"));
     EXPECT_EQ(field("binCount"), 1);
 }
 
 TEST_F(KitchenTasksTest, APieceLetGoShortFliesHomeAndTheLockLiftsWhenItIsThere) {
-    hold(kitchen::kDustItemAt[1]);
+    hold(kitchen_places::kDustItemAt[1]);
     moveTo(kShortOfTheBin);
     clearRecord();
     letGo(kShortOfTheBin);
@@ -56,7 +56,7 @@ TEST_F(KitchenTasksTest, APieceLetGoShortFliesHomeAndTheLockLiftsWhenItIsThere) 
     EXPECT_EQ(field("dustItemState", 1), 0);
     EXPECT_EQ(field("touchLock"), 1);
     advance(0.55);
-    expectAt("dustItem[1]", kitchen::kDustItemAt[1]);
+    expectAt("dustItem[1]", kitchen_places::kDustItemAt[1]);
     EXPECT_EQ(field("touchLock"), 0);
 }
 
@@ -68,10 +68,10 @@ TEST_F(KitchenTasksTest, ATouchWhereALaterToolWillRestDoesNotTakeIt) {
         const char* field;  // that tool's state
         eng::Vec2 home;
     };
-    const Gate gates[] = {{0, "mopState", kitchen::kMopArrival},
-                          {1, "backgroundTowelState", kitchen::kBackgroundTowelHome},
-                          {2, "cobwebToolState", kitchen::kCobwebToolHome},
-                          {3, "fridgeTowelState", kitchen::kFridgeTowelHome}};
+    const Gate gates[] = {{0, "mopState", kitchen_places::kMopArrival},
+                          {1, "backgroundTowelState", kitchen_places::kBackgroundTowelHome},
+                          {2, "cobwebToolState", kitchen_places::kCobwebToolHome},
+                          {3, "fridgeTowelState", kitchen_places::kFridgeTowelHome}};
     int played = 0;
     for (const Gate& gate : gates) {
         SCOPED_TRACE(gate.field);
@@ -91,15 +91,15 @@ TEST_F(KitchenTasksTest, TheBasinAndTheFridgeAnswerOnlyOnceTheirHintShows) {
     EXPECT_EQ(find("basinPopup")->getScale(), 0);
     for (int task = 4; task <= 8; ++task) playTask(task);
     clearRecord();
-    tapAt(kitchen::kFridgeDoor);
+    tapAt(kitchen_places::kFridgeDoor);
     EXPECT_THAT(effects(), IsEmpty()) << "the fridge towel comes first";
     EXPECT_FALSE(shown("fridgeOpen"));
     playTask(9);
-    tapAt(kitchen::kFridgeDoor);
+    tapAt(kitchen_places::kFridgeDoor);
     EXPECT_THAT(effects(), Contains("fridge_door_open.mp3"));
     advance(2.4);
     clearRecord();
-    tapAt(kitchen::kFridgeDoor);
+    tapAt(kitchen_places::kFridgeDoor);
     EXPECT_THAT(effects(), IsEmpty()) << "the fridge opens once";
 }
 
@@ -132,10 +132,10 @@ TEST_F(KitchenTasksTest, TheTowelNeedsTwoHundredAndThirtySixWipesAndOneMore) {
     EXPECT_EQ(opacity("backgroundTowel"), 254) << "first pick marked";
     EXPECT_EQ(find("backgroundTowel")->getNumberOfRunningActions(), 0) << "no more pulse";
     EXPECT_EQ(sound("towelSoundId"), eng::EffectState::Paused);
-    rub(kitchen::kOnTheGrease, 236);
+    rub(kitchen_places::kOnTheGrease, 236);
     EXPECT_EQ(opacity("backgroundDust"), 19);
     EXPECT_EQ(field("backgroundTowelState"), 1);
-    rub(kitchen::kOnTheGrease, 1);
+    rub(kitchen_places::kOnTheGrease, 1);
     EXPECT_EQ(field("backgroundTowelState"), 2);
     EXPECT_EQ(opacity("backgroundDust"), 0);
     EXPECT_EQ(field("towelSoundId"), 0) << "its loop stopped";
@@ -154,7 +154,7 @@ TEST_F(KitchenTasksTest, TheMopLetGoGoesToItsHomeNotWhereItCameInAndItsSoundStop
     EXPECT_THAT(effects(), Contains("return_tool.mp3"));
     EXPECT_NE(sound("mopSoundId"), eng::EffectState::Playing);
     advance(0.6);
-    expectAt("mop", kitchen::kMopHome);
+    expectAt("mop", kitchen_places::kMopHome);
     EXPECT_EQ(field("mopState"), 0);
     // Taken again, it starts a fresh loop and nothing of the first is left playing.
     hold(where("mop"));
@@ -211,7 +211,7 @@ TEST_F(KitchenTasksTest, TheBottleIsPlacedOnTheHintAndPoursOnlyOnceItHasLanded) 
     EXPECT_EQ(field("bottleState"), 2);
     advance(0.6);
     EXPECT_EQ(field("bottleState"), 3);
-    expectAt("bottle", kitchen::kBottleOnBasin);
+    expectAt("bottle", kitchen_places::kBottleOnBasin);
     tapAt(where("bottle"));
     EXPECT_EQ(field("bottleState"), 4);
     EXPECT_EQ(sound("basinSoundId"), eng::EffectState::Playing) << "pouring";
