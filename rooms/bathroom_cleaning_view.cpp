@@ -3,6 +3,8 @@
 #include "rooms/bathroom_layout.h"
 #include "rooms/room_kit.h"
 
+using namespace bathroom;
+
 eng::Scene* BathRoom_Cleaning_View::createScene() {
     return createScreenScene<BathRoom_Cleaning_View>();
 }

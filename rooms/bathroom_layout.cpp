@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+using namespace bathroom;
+
 namespace {
 
 using BathroomRow = NodeRow<BathroomNodes>;
@@ -152,6 +154,6 @@ static_assert(std::size(kRoomRows) == 42, "the room's own nodes, an array one ro
 
 }  // namespace
 
-NodeTable<BathroomNodes> bathroomRoomRows() {
+NodeTable<BathroomNodes> bathroom::bathroomRoomRows() {
     return kRoomRows;
 }

@@ -6,6 +6,10 @@
 #include "rooms/bathroom_nodes.h"
 #include "rooms/kit/node_table.h"
 
+// The bathroom's own names: the rooms share one library, and another room may use the same
+// ones with its own values.
+namespace bathroom {
+
 // Every node the room makes after its background and header buttons, in the order it makes
 // them; each pop-up's own table follows the pop-up.
 NodeTable<BathroomNodes> bathroomRoomRows();
@@ -96,3 +100,5 @@ inline constexpr eng::Vec2 kBrushAway{-200, 72.000175f};
 // The tool hint rests on the tools' corner and points at a germ or at the dirt.
 inline constexpr eng::Vec2 kToolPointerRest{173.070312f, 61.200218f};
 inline constexpr eng::Vec2 kDirtHintTo{508.394379f, 400.800323f};
+
+}  // namespace bathroom

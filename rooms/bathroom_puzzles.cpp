@@ -7,6 +7,8 @@
 #include "rooms/bathroom_sounds.h"
 #include "rooms/room_kit.h"
 
+using namespace bathroom;
+
 namespace {
 
 // For ever: from the panel to a target, hidden back again.

@@ -7,6 +7,8 @@
 #include "rooms/bathroom_sounds.h"
 #include "rooms/room_kit.h"
 
+using namespace bathroom;
+
 namespace {
 
 // An item in its place, the item past the last, the mop's and the towel's states once their task is

@@ -7,6 +7,10 @@
 
 #include "rooms/room_sounds.h"
 
+// The bathroom's own names: the rooms share one library, and another room may use the same
+// ones with its own values.
+namespace bathroom {
+
 inline constexpr const char* kMendedSound = "fix_success.mp3";
 inline constexpr const char* kMopSound = "rubbing_soap.mp3";
 inline constexpr const char* kTowelSound = "towel.mp3";
@@ -20,3 +24,5 @@ inline constexpr const char* kItemPlacedSounds[] = {"sound_exp_1.mp3", "sound_ex
                                                     "sound_exp_5.mp3", "sound_exp_6.mp3"};
 inline constexpr const char* kGermKilledSounds[] = {"kill_1.mp3", "kill_2.mp3", "kill_3.mp3",
                                                     "kill_4.mp3"};
+
+}  // namespace bathroom
