@@ -8,6 +8,8 @@
 #include "rooms/garden_sounds.h"
 #include "rooms/room_kit.h"
 
+using namespace garden;
+
 namespace {
 
 constexpr int kToolDone = 2;

@@ -5,6 +5,8 @@
 #include "rooms/garden_layout.h"
 #include "rooms/room_kit.h"
 
+using namespace garden;
+
 eng::Scene* Garden_Clean_View::createScene() {
     return createScreenScene<Garden_Clean_View>();
 }

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+using namespace garden;
+
 namespace {
 
 #define F(field) ROOM_NODE(GardenNodes, field)
@@ -172,6 +174,6 @@ static_assert(std::size(kRoomRows) == 12 + kLitterCount, "one row a node, one an
 
 }  // namespace
 
-NodeTable<GardenNodes> gardenRoomRows() {
+NodeTable<GardenNodes> garden::gardenRoomRows() {
     return kRoomRows;
 }

@@ -6,6 +6,10 @@
 #include "rooms/garden_nodes.h"
 #include "rooms/kit/node_table.h"
 
+// The garden's own names: the rooms share one library, and another room may use the same
+// ones with its own values.
+namespace garden {
+
 using GardenRow = NodeRow<GardenNodes>;
 
 inline constexpr int kLitterCount = GardenNodes::kLitter;
@@ -112,3 +116,5 @@ inline constexpr eng::Vec2 kSprayJetOffset{8, 44};
 // A dimmed card, and the opacity a brushed bubble takes from the car's mud.
 inline constexpr int kDimmedCard = 150;
 inline constexpr int kMudPerBubble = 18;
+
+}  // namespace garden

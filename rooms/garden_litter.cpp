@@ -6,6 +6,8 @@
 #include "rooms/garden_sounds.h"
 #include "rooms/room_kit.h"
 
+using namespace garden;
+
 namespace {
 
 // A piece of litter on the lawn, held, or in the bin; the count past the last piece.

@@ -7,6 +7,8 @@
 #include "rooms/garden_sounds.h"
 #include "rooms/room_kit.h"
 
+using namespace garden;
+
 namespace {
 
 constexpr int kPlanted = 2;

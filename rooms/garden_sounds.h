@@ -1,6 +1,10 @@
 #pragma once
 // The garden's own sounds and particle bursts; the shared ones are in rooms/room_sounds.h.
 
+// The garden's own names: the rooms share one library, and another room may use the same
+// ones with its own values.
+namespace garden {
+
 inline constexpr const char* kLitterPickUpSound = "pick_up_dust.mp3";
 inline constexpr const char* kLitterInBinSound = "item_dust.mp3";
 inline constexpr const char* kFlowerOutSound = "jump_once.mp3";
@@ -17,3 +21,5 @@ inline constexpr const char* kFlowerParticles = "flower_right.plist";
 inline constexpr const char* kPlantedParticles = "start.plist";
 inline constexpr const char* kSlideShineParticles = "popUpShine.plist";
 inline constexpr const char* kToolDoneParticles = "progressDone.plist";
+
+}  // namespace garden
