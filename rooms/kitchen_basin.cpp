@@ -66,9 +66,12 @@ void Kitchen_Cleaning_View::openBasin(eng::Vec2 p) {
     nodes.basinPopup->runAction(
         eng::Spawn::create(eng::MoveTo::create(0.5f, {0, 0}), eng::ScaleTo::create(0.5f, s())));
     nodes.bottleThumb->runAction(after(0.8f, easedMove(0.5f, at(kBottleThumbHome))));
-    for (eng::Sprite* tool : {nodes.brush, nodes.shower, nodes.bottleThumb})
-        tool->runAction(eng::Sequence::create(eng::Hide::create(), showAfter(0.5f)));
-    nodes.showerWater->runAction(eng::Sequence::create(eng::Hide::create(), showAfter(2)));
+    for (eng::Sprite* tool : {nodes.brush, nodes.shower, nodes.bottleThumb}) {
+        tool->setVisible(false);
+        tool->runAction(showAfter(0.5f));
+    }
+    nodes.showerWater->setVisible(false);
+    nodes.showerWater->runAction(showAfter(2));
     SCHEDULE_ONCE(Touch_Method, 0.5f);
     SCHEDULE_ONCE(Tool_Come_Sound, 0.8f);
 }
