@@ -2,6 +2,7 @@
 // be taken again after each cut, and a cut may be treated twice; the bandages go on in order.
 
 #include <cmath>
+#include <vector>
 
 #include "engine/actions.h"
 #include "rooms/hand_layout.h"

@@ -45,34 +45,33 @@ void flyHome(eng::Node* tool, eng::Vec2 home) {
 
 }  // namespace
 
+// clang-format off
 Hand_View::RubbingTool Hand_View::showerTool() const {
-    return {kShowerRub, nodes.dirt,     nodes.showerPointer,
-            kDirtCount, shower.soundId, {nodes.showerInUse, nullptr},
-            nullptr};
+    return {.rule = kShowerRub, .marks = nodes.dirt, .hints = nodes.showerPointer, .count = kDirtCount,
+            .loop = shower.soundId, .held = {nodes.showerInUse, nullptr}, .jet = nullptr};
 }
 
 Hand_View::RubbingTool Hand_View::budTool() const {
-    return {kBudRub,       nodes.budDirt, nodes.budPointer,
-            kBudDirtCount, bud.soundId,   {nodes.budInUse, nullptr},
-            nullptr};
+    return {.rule = kBudRub, .marks = nodes.budDirt, .hints = nodes.budPointer, .count = kBudDirtCount,
+            .loop = bud.soundId, .held = {nodes.budInUse, nullptr}, .jet = nullptr};
 }
 
 Hand_View::RubbingTool Hand_View::cottonTool() const {
-    return {kCottonRub,   nodes.pimpleBack, nodes.cottonPointer,
-            kPimpleCount, cottonSoundId,    {nodes.cotton, nullptr},
-            nullptr};
+    return {.rule = kCottonRub, .marks = nodes.pimpleBack, .hints = nodes.cottonPointer, .count = kPimpleCount,
+            .loop = cottonSoundId, .held = {nodes.cotton, nullptr}, .jet = nullptr};
 }
 
 Hand_View::RubbingTool Hand_View::iceTool() const {
-    return {kIceRub,    nodes.iceFinger,           nodes.icePointer, kSwollenCount,
-            iceSoundId, {nodes.iceInUse, nullptr}, nullptr};
+    return {.rule = kIceRub, .marks = nodes.iceFinger, .hints = nodes.icePointer, .count = kSwollenCount,
+            .loop = iceSoundId, .held = {nodes.iceInUse, nullptr}, .jet = nullptr};
 }
 
+// The mist and the bottle both follow the finger; the mist shows only while it sprays.
 Hand_View::RubbingTool Hand_View::sprayTool() const {
-    return {kSprayRub,       nodes.sprayMark, nodes.sprayPointer,
-            kSprayMarkCount, spraySoundId,    {nodes.sprayJet, nodes.sprayInUse},
-            nodes.sprayJet};
+    return {.rule = kSprayRub, .marks = nodes.sprayMark, .hints = nodes.sprayPointer, .count = kSprayMarkCount,
+            .loop = spraySoundId, .held = {nodes.sprayJet, nodes.sprayInUse}, .jet = nodes.sprayJet};
 }
+// clang-format on
 
 bool Hand_View::rubWith(const RubbingTool& tool, eng::Vec2 p) {
     for (eng::Node* held : tool.held)
