@@ -4,6 +4,8 @@
 #include "rooms/bedroom_layout.h"
 #include "rooms/room_kit.h"
 
+using namespace bedroom;
+
 eng::Scene* Bedroom_Cleaning_View::createScene() {
     return createScreenScene<Bedroom_Cleaning_View>();
 }

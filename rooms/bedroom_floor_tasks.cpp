@@ -7,6 +7,8 @@
 #include "rooms/bedroom_sounds.h"
 #include "rooms/room_kit.h"
 
+using namespace bedroom;
+
 namespace {
 
 constexpr int kRubbishBinned = 2;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+namespace bedroom {
 namespace {
 
 using BedroomRow = NodeRow<BedroomNodes>;
@@ -145,3 +146,5 @@ BedroomTable bedroomToolRows() {
 BedroomTable bedroomPopupRows() {
     return kPopupRows;
 }
+
+}  // namespace bedroom

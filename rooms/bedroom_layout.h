@@ -6,6 +6,9 @@
 #include "rooms/bedroom_nodes.h"
 #include "rooms/kit/node_table.h"
 
+// In its own namespace: the other rooms use some of the same names for other values.
+namespace bedroom {
+
 using BedroomTable = NodeTable<BedroomNodes>;
 
 // The nodes set-up makes after the backdrop and the header, in three runs: the room and the
@@ -97,3 +100,5 @@ inline constexpr eng::Vec2 kToyShelf[kToyCount + 1] = {
     {}, {287.549194f, 85.200218f}, {287.549194f, 85.200218f}, {686.873291f, 85.200218f}};
 inline constexpr eng::Vec2 kToyHome[kToyCount + 1] = {
     {}, {287.549194f, 85.200218f}, {287.549194f, 85.200218f}, {686, 85.200218f}};
+
+}  // namespace bedroom

@@ -4,6 +4,8 @@
 
 #include "rooms/room_sounds.h"
 
+namespace bedroom {
+
 inline constexpr const char* kRubbishPickUpSound = "pick_up_dust.mp3";
 inline constexpr const char* kRubbishBinnedSound = "item_dust.mp3";
 // The mop and the broom share one looped sound, and so do the towel and the duster.
@@ -17,3 +19,5 @@ inline constexpr const char* kToyPlacedParticles = "start.plist";
 
 inline constexpr const char* kBulbLitImage = "bedroom_bulb_ON.png";
 inline constexpr const char* kLampMendedImage = "bedroom_Lamp.png";
+
+}  // namespace bedroom
