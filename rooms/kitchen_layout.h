@@ -23,8 +23,8 @@ NodeTable<KitchenNodes> kitchenTowelRows();
 std::span<const eng::Vec2> bubblePlaces();
 inline constexpr const char* kBubbleImage = "kitchen_babbl.png";
 
-// Points, outside the canvas: where a finished piece's hint goes, and where the idle shower
-// water goes.
+// Points, outside the canvas: where the shower's water goes when the shower is let go, and
+// where it goes for good once the bubbles are rinsed.
 inline constexpr eng::Vec2 kShowerWaterParked{20000, 2000};
 inline constexpr eng::Vec2 kShowerWaterGone{2000, 2000};
 
