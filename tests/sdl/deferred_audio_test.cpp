@@ -89,4 +89,19 @@ TEST_F(DeferredAudioTest, MuteHoldsAcrossTheOpeningAndLiftsToTheGamesVolume) {
     EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
 }
 
+TEST_F(DeferredAudioTest, WithoutADeviceTheGamePlaysSilentlyAndItsMusicCountsAsPlaying) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    eng::sdl::DeferredAudio audio;
+    const bool opened = audio.open();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_FALSE(opened);
+    EXPECT_FALSE(audio.isOpen());
+    // The banner keeper restarts music that is not playing: silence must not make it loop.
+    audio.playMusic(files.path("music.wav"), true);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.stopMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.playEffect(files.path("pop.wav"), false, 1, 0, 1), -1);
+}
+
 }  // namespace
