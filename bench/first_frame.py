@@ -10,6 +10,7 @@ missing). Build the program first: cmake --build --preset dev --target play
 """
 import argparse
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -38,18 +39,20 @@ def start_x_server():
 
 
 def one_run(program, core, env):
-    """Milliseconds from the start of the process to its first frame on screen."""
+    """Milliseconds from the start of the process to its first frame on screen, and the
+    processor time the program had spent by then."""
     start = time.monotonic_ns()
     run = subprocess.Popen([program, "--quit-after-first-frame"], env=env, text=True,
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                            preexec_fn=lambda: os.sched_setaffinity(0, {core}))
     shown = None
     for line in run.stderr:
-        if "first frame shown" in line:
-            shown = time.monotonic_ns()
+        said = re.search(r"first frame shown after (\d+) ms of processor time", line)
+        if said:
+            shown = ((time.monotonic_ns() - start) / 1e6, int(said.group(1)))
     if run.wait() != 0 or shown is None:
         sys.exit("first_frame: the program did not show a frame (exit status %d)" % run.returncode)
-    return (shown - start) / 1e6
+    return shown
 
 
 def main():
@@ -68,15 +71,17 @@ def main():
         server, env["DISPLAY"] = start_x_server()
     try:
         one_run(args.program, args.core, env)  # fills the file cache, as a second start finds it
-        times = sorted(one_run(args.program, args.core, env) for _ in range(args.runs))
+        runs = [one_run(args.program, args.core, env) for _ in range(args.runs)]
     finally:
         if server:
             server.terminate()
             server.wait()
-    median = statistics.median(times)
+    times = sorted(wall for wall, _ in runs)
     print("first frame: %.0f ms median, %.0f best, %.0f worst over %d runs "
-          "(one core, SDL software renderer; goal %d ms)"
-          % (median, times[0], times[-1], args.runs, GOAL_MS))
+          "(one core, SDL software renderer; goal %d ms); the program's own processor time "
+          "%.0f ms median (what other work on the core cannot stretch)"
+          % (statistics.median(times), times[0], times[-1], args.runs, GOAL_MS,
+             statistics.median(cpu for _, cpu in runs)))
 
 
 if __name__ == "__main__":

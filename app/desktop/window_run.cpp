@@ -1,6 +1,8 @@
 // A run in a window in real time, with sound; a script plays along if there is one.
 #include "app/desktop/window_run.h"
 
+#include <cmath>
+#include <ctime>
 #include <iostream>
 
 #include "app/desktop/run_watch.h"
@@ -121,7 +123,10 @@ void WindowRun::present() {
     if (shown_) return;
     shown_ = true;
     if (session_.options.quitAfterFirstFrame) {
-        std::cerr << "sparklenook: first frame shown\n";
+        // Processor time as well: the wall time a bench sees depends on what else runs.
+        std::cerr << "sparklenook: first frame shown after "
+                  << std::lround(double(std::clock()) * 1000 / CLOCKS_PER_SEC)
+                  << " ms of processor time\n";
         done_ = true;
         return;
     }

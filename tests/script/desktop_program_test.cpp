@@ -346,7 +346,7 @@ TEST_F(DesktopProgramTest, ARecordingKeepsEverySixthFrameOrFailsTheRun) {
 // A window run under SDL's dummy video driver.
 TEST_F(DesktopProgramTest, AWindowRunCanEndAtItsFirstFrame) {
     ASSERT_EQ(run({"--quit-after-first-frame", "--log", files.path("log.jsonl")}), 0) << errors;
-    EXPECT_NE(errors.find("first frame shown"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("first frame shown after "), std::string::npos) << errors;
     const std::vector<Json> lines = logLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["ev"], "end");
