@@ -15,6 +15,25 @@ class BedroomJigsawTest : public BedroomTest {};
 
 }  // namespace
 
+TEST_F(BedroomJigsawTest, ATouchOnAClosedTrayPlaceTakesItsThumbAndLocksTouches) {
+    waitForTheBin();
+    clearRecord();
+    // Bare floor over the closed lamp pop-up's first tray place.
+    hold(bed::kLampThumb[1]);
+    EXPECT_THAT(effects(), ElementsAre("button_touch.mp3"));
+    EXPECT_EQ(field("lampThumbState", 1), 1);
+    EXPECT_EQ(field("touchLock"), 1);
+    moveTo({500, 400});
+    expectAt("lampThumb[1]", bed::kLampThumb[1]);
+    clearRecord();
+    letGo({500, 400});
+    EXPECT_THAT(effects(), ElementsAre("return_tool.mp3"));
+    EXPECT_EQ(field("lampThumbState", 1), 0);
+    advance(0.5);
+    EXPECT_EQ(field("touchLock"), 0);
+    expectAt("lampThumb[1]", bed::kLampThumb[1]);
+}
+
 TEST_F(BedroomJigsawTest, AClosedTraysThumbIsTakenButNeverMovesOrPlaces) {
     waitForTheBin();
     // The wrapper lies on the closed wall pop-up's first tray place: one touch takes both.

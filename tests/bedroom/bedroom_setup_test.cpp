@@ -93,8 +93,13 @@ TEST_F(BedroomSetupTest, PlacesWhatTheOpeningNeeds) {
 
 TEST_F(BedroomSetupTest, TheBinComesInWhileTouchesWait) {
     EXPECT_EQ(field("touchLock"), 1);
+    // The header answers at once.
+    advance(0.3);
+    clearRecord();
+    tapAt({181.182968f, 684.600464f});
+    EXPECT_THAT(adCalls(), ElementsAre("moreApps"));
     // A touch on the rubbish in the first 1.5 s takes nothing.
-    advance(1.0);
+    advance(0.7);
     tapAt(bed::kRubbish[1]);
     hold(bed::kRubbish[2]);
     moveTo({600, 300});
