@@ -82,6 +82,10 @@ def main():
           "%.0f ms median (what other work on the core cannot stretch)"
           % (statistics.median(times), times[0], times[-1], args.runs, GOAL_MS,
              statistics.median(cpu for _, cpu in runs)))
+    load, cores = os.getloadavg()[0], os.cpu_count() or 1
+    if load > cores / 2:
+        print("note: the machine is busy (load %.0f on %d cores), so the wall times are longer "
+              "than a player's" % (load, cores))
 
 
 if __name__ == "__main__":
