@@ -1,26 +1,36 @@
 #include "headless_platform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 
 #include "engine/director.h"
 
 namespace eng {
 
+ImageInfo readPngHeader(std::span<const unsigned char> bytes) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr unsigned char kHeaderChunk[4] = {'I', 'H', 'D', 'R'};
+    if (bytes.size() < kPngHeaderBytes) return {};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return {};
+    if (!std::equal(std::begin(kHeaderChunk), std::end(kHeaderChunk), bytes.begin() + 12))
+        return {};
+    auto be32 = [&](size_t at) {
+        return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) |
+               (std::uint32_t(bytes[at + 2]) << 8) | std::uint32_t(bytes[at + 3]);
+    };
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > kLargestPicture || h > kLargestPicture) return {};
+    return {true, int(w), int(h)};
+}
+
 ImageInfo readPngSize(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    unsigned char header[24] = {};
+    unsigned char header[kPngHeaderBytes] = {};
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (int i = 0; i < 8; ++i)
-        if (header[i] != kSignature[i]) return {};
-    auto be32 = [&](int at) {
-        return int((unsigned(header[at]) << 24) | (unsigned(header[at + 1]) << 16) |
-                   (unsigned(header[at + 2]) << 8) | unsigned(header[at + 3]));
-    };
-    const int w = be32(16), h = be32(20);
-    if (w <= 0 || h <= 0) return {};
-    return {true, w, h};
+    return readPngHeader(header);
 }
 
 ImageInfo HeadlessPlatform::imageInfo(const std::string& path) {

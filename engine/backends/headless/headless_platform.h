@@ -2,6 +2,8 @@
 // The platform without a window or a sound device: image sizes come from the files, sound is
 // recorded, and time moves only when the caller advances it.
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,7 +75,15 @@ class HeadlessPlatform : public Platform {
     Size surface_{1024, 768};
 };
 
-// Reads the size of a PNG from its header; ok = false for anything else.
+// The widest and tallest picture taken, in pixels; a header claiming more is no picture of ours.
+constexpr int kLargestPicture = 16384;
+// The signature and the IHDR chunk's length, type, width and height.
+constexpr std::size_t kPngHeaderBytes = 24;
+
+// Reads the size of a PNG from its header; ok = false for anything else, or a side of 0 or
+// beyond kLargestPicture.
 ImageInfo readPngSize(const std::string& path);
+// The same from the file's first kPngHeaderBytes bytes (or more).
+ImageInfo readPngHeader(std::span<const unsigned char> bytes);
 
 }  // namespace eng

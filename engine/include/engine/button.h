@@ -31,6 +31,7 @@ class Button : public Node {
     Button() = default;
 
   private:
+    using Node::init;  // the three-image init is an overload beside it, not a replacement
     bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
     bool hit(Vec2 worldPoint) const;
     void report(TouchEventType type);

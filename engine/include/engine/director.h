@@ -80,7 +80,6 @@ class Director {
     GLView* view_ = nullptr;
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
-    Scene* retired_ = nullptr;
     bool displayStats_ = false;
     float interval_ = 1.0f / 60;
     bool paused_ = false;

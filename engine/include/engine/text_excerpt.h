@@ -7,11 +7,11 @@
 
 namespace eng {
 
-// The most characters of outside text a message repeats.
+// The most characters a message spends on a piece of outside text.
 constexpr std::size_t kExcerptLength = 40;
 
-// `text` in single quotes, cut after `limit` bytes (marked "..."), with every byte outside
-// printable ASCII written as \xNN and a quote or backslash escaped.
+// `text` in single quotes, every byte outside printable ASCII written as \xNN and a quote or
+// backslash escaped; cut (marked "...") where the quoted part would pass `limit` characters.
 std::string excerpt(std::string_view text, std::size_t limit = kExcerptLength);
 
 }  // namespace eng
