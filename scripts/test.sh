@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once plain, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer (GCC); then clang builds the fuzz targets under its sanitizers and
-# replays their seeds once. Any failure or sanitizer report fails the run.
+# Builds everything and runs every test three times: plain (GCC), under AddressSanitizer and
+# UndefinedBehaviorSanitizer (GCC), and under clang's, which also checks float and integer
+# conversions and builds the fuzz targets, whose seeds it replays once. Any failure or
+# sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -17,6 +18,6 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --preset asan -j "$jobs"
 
-cmake --preset fuzz
-cmake --build --preset fuzz -j "$jobs"
-ctest --preset fuzz -j "$jobs"
+cmake --preset clang
+cmake --build --preset clang -j "$jobs"
+ctest --preset clang -j "$jobs"
