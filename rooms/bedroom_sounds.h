@@ -6,18 +6,18 @@
 
 namespace bedroom {
 
-inline constexpr const char* kRubbishPickUpSound = "pick_up_dust.mp3";
-inline constexpr const char* kRubbishBinnedSound = "item_dust.mp3";
+constexpr const char* kRubbishPickUpSound = "pick_up_dust.mp3";
+constexpr const char* kRubbishBinnedSound = "item_dust.mp3";
 // The mop and the broom share one looped sound, and so do the towel and the duster.
-inline constexpr const char* kFloorToolSound = "rubbing_soap.mp3";
-inline constexpr const char* kTowelSound = "towel.mp3";
-inline constexpr const char* kDusterSound = "brush_spider.mp3";
+constexpr const char* kFloorToolSound = "rubbing_soap.mp3";
+constexpr const char* kTowelSound = "towel.mp3";
+constexpr const char* kDusterSound = "brush_spider.mp3";
 
-inline constexpr const char* kBinParticles = "dust_bin_pa.plist";
-inline constexpr const char* kPiecePlacedParticles = "flower_right.plist";
-inline constexpr const char* kToyPlacedParticles = "start.plist";
+constexpr const char* kBinParticles = "dust_bin_pa.plist";
+constexpr const char* kPiecePlacedParticles = "flower_right.plist";
+constexpr const char* kToyPlacedParticles = "start.plist";
 
-inline constexpr const char* kBulbLitImage = "bedroom_bulb_ON.png";
-inline constexpr const char* kLampMendedImage = "bedroom_Lamp.png";
+constexpr const char* kBulbLitImage = "bedroom_bulb_ON.png";
+constexpr const char* kLampMendedImage = "bedroom_Lamp.png";
 
 }  // namespace bedroom

@@ -5,21 +5,21 @@
 // ones with its own values.
 namespace garden {
 
-inline constexpr const char* kLitterPickUpSound = "pick_up_dust.mp3";
-inline constexpr const char* kLitterInBinSound = "item_dust.mp3";
-inline constexpr const char* kFlowerOutSound = "jump_once.mp3";
-inline constexpr const char* kSpongeSound = "buswash_sponge_clean.mp3";
-inline constexpr const char* kBubbleUpSound = "eye_drop.mp3";
-inline constexpr const char* kShowerSound = "shower.mp3";
-inline constexpr const char* kTowelSound = "towel.mp3";
-inline constexpr const char* kSpraySound = "cleaningSpray.mp3";
+constexpr const char* kLitterPickUpSound = "pick_up_dust.mp3";
+constexpr const char* kLitterInBinSound = "item_dust.mp3";
+constexpr const char* kFlowerOutSound = "jump_once.mp3";
+constexpr const char* kSpongeSound = "buswash_sponge_clean.mp3";
+constexpr const char* kBubbleUpSound = "eye_drop.mp3";
+constexpr const char* kShowerSound = "shower.mp3";
+constexpr const char* kTowelSound = "towel.mp3";
+constexpr const char* kSpraySound = "cleaningSpray.mp3";
 // A task's end, a scratch gone and the next tool's card lighting up.
-inline constexpr const char* kChangeSound = "Change_Sound.mp3";
+constexpr const char* kChangeSound = "Change_Sound.mp3";
 
-inline constexpr const char* kBinParticles = "dust_bin_pa.plist";
-inline constexpr const char* kFlowerParticles = "flower_right.plist";
-inline constexpr const char* kPlantedParticles = "start.plist";
-inline constexpr const char* kSlideShineParticles = "popUpShine.plist";
-inline constexpr const char* kToolDoneParticles = "progressDone.plist";
+constexpr const char* kBinParticles = "dust_bin_pa.plist";
+constexpr const char* kFlowerParticles = "flower_right.plist";
+constexpr const char* kPlantedParticles = "start.plist";
+constexpr const char* kSlideShineParticles = "popUpShine.plist";
+constexpr const char* kToolDoneParticles = "progressDone.plist";
 
 }  // namespace garden
