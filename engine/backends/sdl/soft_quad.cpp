@@ -107,8 +107,17 @@ void fill(const Span& span, Lanes tint) {
     }
 }
 
-Sint32 fixed(float v) {
-    return Sint32(v * 65536.0f);
+// 16.16 fixed point, wide: a row's texel coordinate at x = 0 may lie far outside the
+// picture when the quad lies far to the right of it.
+std::int64_t fixed(float v) {
+    constexpr float kFar = 0x1p40f;
+    return std::int64_t(double(std::clamp(v, -kFar, kFar)) * 65536.0);
+}
+
+// A box edge as a whole pixel on a side of `size` pixels; the box may reach far beyond it.
+int pixelEdge(float v, int size, bool up) {
+    const float held = std::clamp(v, -1.0f, float(size) + 1);
+    return int(up ? std::ceil(held) : std::floor(held));
 }
 
 }  // namespace
@@ -132,22 +141,26 @@ void drawSoftQuad(SDL_Surface* target, const SDL_Surface* picture, const SoftQua
     const int tHi = std::max(tLo + 1, int(std::ceil(std::max(q.uv.v0, q.uv.v1) * texH)));
 
     const Rect box = q.toPixels.applyToRect(q.local);
-    const int y0 = std::max(0, int(std::floor(box.minY())));
-    const int y1 = std::min(target->h, int(std::ceil(box.maxY())));
-    const int xMin = std::max(0, int(std::floor(box.minX())));
-    const int xMax = std::min(target->w, int(std::ceil(box.maxX())));
+    const int y0 = std::max(0, pixelEdge(box.minY(), target->h, false));
+    const int y1 = std::min(target->h, pixelEdge(box.maxY(), target->h, true));
+    const int xMin = std::max(0, pixelEdge(box.minX(), target->w, false));
+    const int xMax = std::min(target->w, pixelEdge(box.maxX(), target->w, true));
     const bool tinted = q.tint.r != 255 || q.tint.g != 255 || q.tint.b != 255 || q.tint.a != 255;
     const Lanes tint{q.tint.b, q.tint.g, q.tint.r, q.tint.a,
                      q.tint.b, q.tint.g, q.tint.r, q.tint.a};
-    auto inside = [&](Sint32 s, Sint32 t) {
+    auto inside = [&](std::int64_t s, std::int64_t t) {
         return (s >> 16) >= sLo && (s >> 16) < sHi && (t >> 16) >= tLo && (t >> 16) < tHi;
     };
+    // A step of 32768 texels a pixel or more: the picture is drawn smaller than a pixel.
+    constexpr float kLongestStep = 32768;
+    if (std::abs(toTexel.a) >= kLongestStep || std::abs(toTexel.b) >= kLongestStep) return;
 
     Span span{};
     span.texels = static_cast<const Uint8*>(picture->pixels);
     span.pitch = picture->pitch;
-    span.ds = fixed(toTexel.a);
-    span.dt = fixed(toTexel.b);
+    const std::int64_t ds = fixed(toTexel.a), dt = fixed(toTexel.b);
+    span.ds = Sint32(ds);
+    span.dt = Sint32(dt);
     const float inverseS = inverseOf(toTexel.a), inverseT = inverseOf(toTexel.b);
     for (int y = y0; y < y1; ++y) {
         // Texel of the pixel centre (x + 0.5, y + 0.5), linear along the row.
@@ -157,16 +170,17 @@ void drawSoftQuad(SDL_Surface* target, const SDL_Surface* picture, const SoftQua
         clipSpan(start.y, inverseT, float(tLo), float(tHi), from, to);
         int xa = std::max(xMin, int(std::ceil(from))), xb = std::min(xMax, int(std::ceil(to)));
         // Rounding may put an end pixel a hair outside the picture: drop it.
-        const Sint32 s0 = fixed(start.x), t0 = fixed(start.y);
-        while (xa < xb && !inside(s0 + span.ds * xa, t0 + span.dt * xa)) ++xa;
-        while (xa < xb && !inside(s0 + span.ds * (xb - 1), t0 + span.dt * (xb - 1))) --xb;
+        const std::int64_t s0 = fixed(start.x), t0 = fixed(start.y);
+        while (xa < xb && !inside(s0 + ds * xa, t0 + dt * xa)) ++xa;
+        while (xa < xb && !inside(s0 + ds * (xb - 1), t0 + dt * (xb - 1))) --xb;
         if (xa >= xb) continue;
 
         span.dst = pixelRow(target, y) + xa;
         if (y + 2 < y1) prefetchRow(pixelRow(target, y + 2) + xa, xb - xa);
         span.count = xb - xa;
-        span.s = s0 + span.ds * xa;
-        span.t = t0 + span.dt * xa;
+        // Inside the picture, so within 16.16.
+        span.s = Sint32(s0 + ds * xa);
+        span.t = Sint32(t0 + dt * xa);
         if (q.additive)
             tinted ? fill<true, true>(span, tint) : fill<true, false>(span, tint);
         else
