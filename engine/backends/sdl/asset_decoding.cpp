@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef SN_HAVE_MPG123
 #include <mpg123.h>
+#endif
 
 #include <cctype>
 #include <filesystem>
@@ -36,6 +38,7 @@ std::string wave(const std::string& path) {
     return bytes ? "" : "a WAV sound without samples";
 }
 
+#ifdef SN_HAVE_MPG123
 // Decodes every frame: a file cut short or garbage in the middle shows only there.
 std::string mp3(const std::string& path) {
     int err = MPG123_OK;
@@ -55,6 +58,13 @@ std::string mp3(const std::string& path) {
     if (r != MPG123_DONE) return std::string("not an MP3 sound: ") + mpg123_plain_strerror(r);
     return total ? "" : "an MP3 sound without samples";
 }
+#else
+// Without the decoder (the web build) only a file with something in it passes.
+std::string mp3(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::file_size(path, ec) > 0 && !ec ? "" : "an empty MP3 sound";
+}
+#endif
 
 std::string particles(const std::string& path) {
     return parseParticleFile(path).error;

@@ -1,7 +1,6 @@
 #include "soft_blit.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -42,8 +41,10 @@ inline void blend4(const Uint32* from, Uint32* onto, Words alpha) {
     const Bytes m1 = __builtin_convertvector(blend2(s1, d1), Bytes);
     const Quad mixed =
         __builtin_shufflevector(m0, m1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    Words out = std::bit_cast<Words>(mixed);
-    out = alpha == 0 ? std::bit_cast<Words>(dst) : alpha == 255 ? std::bit_cast<Words>(src) : out;
+    Words out = __builtin_bit_cast(Words, mixed);
+    out = alpha == 0     ? __builtin_bit_cast(Words, dst)
+          : alpha == 255 ? __builtin_bit_cast(Words, src)
+                         : out;
     std::memcpy(onto, &out, sizeof out);
 }
 

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the game for a browser and serves it on 127.0.0.1:
+#   bash scripts/web.sh [--port N]   build, then serve build/web/ and print its address
+#   bash scripts/web.sh --test       build, then test it in headless Chromium (no serving)
+#   bash scripts/web.sh --build      build only
+# Installs what it needs; the SDL libraries for the web are built once and cached
+# (scripts/web/build_libs.sh), so a second run takes seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=serve
+port=8080
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --test) mode=test ;;
+        --build) mode=build ;;
+        --port) port=$2; shift ;;
+        *) echo "usage: bash scripts/web.sh [--build | --test | --port N]" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+bash scripts/deps.sh emscripten dpkg-dev chromium python3-websocket python3-pil
+export NODE_PATH=/usr/share/nodejs  # emcc's optimising link runs acorn from Debian's node
+jobs=$(nproc)
+prefix=${SN_WEB_CACHE:-$HOME/.cache/sparklenook-web}/prefix
+bash scripts/web/build_libs.sh
+
+# The pictures at one pixel per design unit, and the sounds, from a native asset build.
+cmake -S . -B build/web-assets -DCMAKE_BUILD_TYPE=Release -DSN_ASSET_ZOOM=1 >/dev/null
+cmake --build build/web-assets --target assets -j "$jobs"
+
+PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig emcmake cmake -S . -B build/web-cmake \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DSN_WEB_OUT="$PWD/build/web" \
+    -DSN_WEB_ASSETS="$PWD/build/web-assets/assets" >/dev/null
+cmake --build build/web-cmake -j "$jobs"
+
+case $mode in
+    build) ;;
+    test) ctest --test-dir build/web-cmake --output-on-failure ;;
+    serve)
+        echo "sparklenook in a browser: http://127.0.0.1:$port/"
+        exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web ;;
+esac
