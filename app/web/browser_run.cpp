@@ -3,6 +3,7 @@
 // the first frame is on the canvas and asked whether touches may reach the game yet.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/desktop/desktop_program.h"
@@ -26,8 +27,26 @@ bool touchesReady() {
     return EM_ASM_INT(return Module.roomsReady ? (Module.roomsReady() ? 1 : 0) : 1;) != 0;
 }
 
+// The cost of the game's frames in this page, for measuring: the mean and the longest pass
+// of the last second, on Module.frameCost.
+struct FrameCost {
+    double total = 0, longest = 0;
+    int count = 0;
+
+    void add(double ms) {
+        total += ms;
+        longest = std::max(longest, ms);
+        if (++count < 60) return;
+        EM_ASM(Module.frameCost = ({mean : $0, longest : $1}), total / count, longest);
+        *this = {};
+    }
+} cost;
+
 void step() {
-    if (run->frame()) return;
+    const double start = emscripten_get_now();
+    const bool going = run->frame();
+    cost.add(emscripten_get_now() - start);
+    if (going) return;
     emscripten_cancel_main_loop();
     const int status = finishProgram(*running, run->finish());
     run.reset();

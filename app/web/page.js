@@ -80,6 +80,7 @@
     setStatus: (text) => { if (text) status.textContent = text; },
     // Called by the program when its first frame is on the canvas.
     onFirstFrame: function () {
+      Module.firstFrameAt = performance.now();  // milliseconds after the page began to load
       document.body.classList.add('running');
       canvas.focus();
       loadRoomPackages();
