@@ -181,7 +181,7 @@ void Garden_Clean_View::sprayScratches() {
         nodes.carPopup->runAction(eng::Spawn::create(eng::ScaleTo::create(0.5f, 0),
                                                      eng::MoveTo::create(0.5f, at(kCarPopupAt))));
     });
-    later(2.0f, [this] { burst(kFlowerParticles, car->getPosition()); });
+    later(2.0f, [this] { stepBurst(kFlowerParticles, car->getPosition()); });
     SCHEDULE_ONCE(View_Cmplt_Method, 3.0f);
 }
 
@@ -192,13 +192,13 @@ void Garden_Clean_View::finishCarTool(HandTool& tool, eng::Sprite* node, eng::Ve
                                           eng::Hide::create()));
     card->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::Show::create(),
                                           eng::FadeTo::create(0, kDimmedCard)));
-    later(0.5f, [this] { burst(kToolDoneParticles, nodes.carPanel->getPosition()); });
+    later(0.5f, [this] { stepBurst(kToolDoneParticles, nodes.carPanel->getPosition()); });
     if (nextCard) {
         nextCard->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::Show::create(),
                                                   eng::FadeTo::create(0, kBright)));
         later(1.0f, [this, nextCard] {
             playEffectOnce(kChangeSound);
-            burst(kFlowerParticles, nextCard->getPosition());
+            stepBurst(kFlowerParticles, nextCard->getPosition());
             nextCard->runAction(makePulse(s()));
         });
     }

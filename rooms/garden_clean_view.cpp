@@ -92,6 +92,12 @@ void Garden_Clean_View::later(float seconds, std::function<void()> step) {
     runAction(after(seconds, eng::CallFunc::create(std::move(step))));
 }
 
+void Garden_Clean_View::stepBurst(const char* file, eng::Vec2 where) {
+    constexpr int kAbovePopupsZ = 20;
+    if (eng::ParticleSystem* particles = burst(file, where))
+        particles->setLocalZOrder(kAbovePopupsZ);
+}
+
 void Garden_Clean_View::openPopup(eng::Layer* popup) {
     playEffectOnce(kPopupOnSound);
     popup->runAction(

@@ -55,6 +55,9 @@ class Garden_Clean_View : public Room {
     bool isOpen(const eng::Layer* popup) const;
     // `step` after `seconds`, run by the room's own layer.
     void later(float seconds, std::function<void()> step);
+    // A step's sparkles, drawn above every pop-up so that they show over the one the step
+    // belongs to.
+    void stepBurst(const char* file, eng::Vec2 where);
     // A pop-up grows from where it sits onto the canvas.
     void openPopup(eng::Layer* popup);
     // After `wait`, it shrinks back onto `home` (design units).

@@ -97,7 +97,7 @@ void Garden_Clean_View::plantFlower(int i) {
     flower->setPosition(at(kWiltedAt[i]));
     flower->runAction(eng::JumpBy::create(0.5f, {0, 0}, 100, 1));
     flower->runAction(showAfter(0.5f));
-    later(0.5f, [this, i] { burst(kPlantedParticles, at(kWiltedAt[i])); });
+    later(0.5f, [this, i] { stepBurst(kPlantedParticles, at(kWiltedAt[i])); });
     SCHEDULE_ONCE(Touch_Method, 0.5f);
     finishPots();
     SCHEDULE_ONCE(Appreciation_Sound, 0.5f);
@@ -112,7 +112,7 @@ void Garden_Clean_View::finishPots() {
     closePopup(nodes.potPopup, 1.0f, kPotPopupClosed);
     later(1.5f, [this] {
         playEffectOnce(kChangeSound);
-        burst(kPlacedParticles, nodes.potBackdrop->getPosition());
+        stepBurst(kPlacedParticles, nodes.potBackdrop->getPosition());
     });
     nodes.carHint->runAction(showAfter(2.0f));
     SCHEDULE_ONCE(Touch_Method, 1.5f);

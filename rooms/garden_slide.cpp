@@ -52,7 +52,7 @@ void Garden_Clean_View::placeSlidePiece(int i) {
     piece->setPosition(place);
     piece->runAction(eng::JumpBy::create(0.5f, {0, 0}, 100, 1));
     if (i == kSlideTopPiece) nodes.slidePicture->setVisible(true);
-    later(0.5f, [this, place] { burst(kFlowerParticles, place); });
+    later(0.5f, [this, place] { stepBurst(kFlowerParticles, place); });
     finishSlide(i);
     SCHEDULE_ONCE(Appreciation_Sound, 0.5f);
     SCHEDULE_ONCE(Touch_Method, 0.5f);
@@ -69,7 +69,7 @@ void Garden_Clean_View::finishSlide(int lastPlaced) {
     const char* shine = lastPlaced == kSlideTopPiece ? kSlideShineParticles : kPlacedParticles;
     later(1.5f, [this, shine] {
         playEffectOnce(kChangeSound);
-        burst(shine, nodes.brokenSlide->getPosition());
+        stepBurst(shine, nodes.brokenSlide->getPosition());
     });
 }
 
