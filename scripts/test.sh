@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test three times: plain (GCC), under AddressSanitizer and
 # UndefinedBehaviorSanitizer (GCC), and under clang's, which also checks float and integer
-# conversions and builds the fuzz targets, whose seeds it replays once. Any failure or
-# sanitizer report fails the run.
+# conversions and builds the fuzz targets, whose seeds it replays once; then builds the web
+# version and plays it in headless Chromium. Any failure or sanitizer report fails the run.
+# The sanitizer builds use the plain build's pictures and sounds instead of making them again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -12,12 +13,15 @@ cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
-cmake --preset asan
+assets="$PWD/build/ci/assets"
+cmake --preset asan -DSN_PREBUILT_ASSETS="$assets"
 cmake --build --preset asan -j "$jobs"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --preset asan -j "$jobs"
 
-cmake --preset clang
+cmake --preset clang -DSN_PREBUILT_ASSETS="$assets"
 cmake --build --preset clang -j "$jobs"
 ctest --preset clang -j "$jobs"
+
+bash scripts/web.sh --test
