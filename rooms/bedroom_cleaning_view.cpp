@@ -75,7 +75,7 @@ void Bedroom_Cleaning_View::touchBegan(eng::Vec2 p) {
     openJigsaw(wallJigsaw(), p);
     openJigsaw(lampJigsaw(), p);
     pickUpToys(p);
-    pickUpRubbish(p);
+    rubbish().pickUp(*this, p);
     pickUpMop(p);
     pickUpBroom(p);
     pickUpTowel(p);
@@ -92,7 +92,7 @@ void Bedroom_Cleaning_View::touchMoved(eng::Vec2 p) {
     mopPass(p);
     dragDuster(p);
     dragTowel(p);
-    dragRubbish(p);
+    if (rubbish().drag(*this, p)) bringMop();
     mopPass(p);
     finishMopIfDry();
     dragBroom(p);
@@ -100,7 +100,7 @@ void Bedroom_Cleaning_View::touchMoved(eng::Vec2 p) {
 
 void Bedroom_Cleaning_View::touchEnded(eng::Vec2 /*p*/) {
     releaseToys();
-    releaseRubbish();
+    rubbish().release(*this);
     releaseMop();
     releaseBroom();
     releaseTowel();

@@ -11,6 +11,7 @@
 
 #include "engine/scene.h"
 #include "rooms/bedroom_nodes.h"
+#include "rooms/kit/litter.h"
 #include "rooms/kit/room.h"
 
 class Bedroom_Cleaning_View : public Room {
@@ -66,10 +67,8 @@ class Bedroom_Cleaning_View : public Room {
     void playAfter(float seconds, const char* file);
 
     // The rubbish, the mop and the broom.
-    void pickUpRubbish(eng::Vec2 p);
-    void dragRubbish(eng::Vec2 p);
-    void binRubbish(int i);
-    void releaseRubbish();
+    Litter rubbish();
+    void bringMop();
     void pickUpMop(eng::Vec2 p);
     void mopPass(eng::Vec2 p);
     void finishMopIfDry();

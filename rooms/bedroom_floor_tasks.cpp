@@ -11,76 +11,28 @@ using namespace bedroom;
 
 namespace {
 
-constexpr int kRubbishBinned = 2;
-constexpr int kLastRubbishBinned = 5;  // binCount once the fourth is in
 constexpr int kToolDone = 3;
-// Binned rubbish falls between the bin's halves.
-constexpr int kBinFrontZ = 3;
-
 // Floor dirt loses 2 a contact; the tool sounds and the hint hides on every contact.
 constexpr RubRule kFloorRub{.step = 2};
 
-// The bin's wobble: four 0.2 s steps, each scaling its height and turning it at once.
-eng::ActionPtr binWobble(const ScreenLayout& layout) {
-    auto step = [&layout](float height, float degrees) {
-        return eng::Spawn::create(eng::ScaleTo::create(0.2f, layout.ratioX, height * layout.ratioY),
-                                  eng::RotateTo::create(0.2f, degrees));
-    };
-    return eng::Sequence::create(step(1.1f, -2), step(1.2f, 0), step(1.1f, 2), step(1, 0));
-}
-
 }  // namespace
 
-// Overlapping bits are all taken and travel together.
-void Bedroom_Cleaning_View::pickUpRubbish(eng::Vec2 p) {
-    for (int i = 1; i <= kRubbishCount; ++i) {
-        if (floorDustState[i] != kToolAtRest || !inside(nodes.floorDust[i], p)) continue;
-        playEffectOnce(kRubbishPickUpSound);
-        pickUpTool(floorDustState[i], touchLock, nullptr);
-    }
+Litter Bedroom_Cleaning_View::rubbish() {
+    return {.piece = nodes.floorDust,
+            .state = floorDustState,
+            .home = floorDustHome,
+            .count = kRubbishCount,
+            .binned = &binCount,
+            .binFront = nodes.binFront,
+            .binBack = nodes.binBack,
+            .hint = nodes.binPointer,
+            .rule = kRubbishBin};
 }
 
-void Bedroom_Cleaning_View::dragRubbish(eng::Vec2 p) {
-    for (int i = 1; i <= kRubbishCount; ++i) {
-        if (floorDustState[i] != kToolInHand) continue;
-        nodes.floorDust[i]->setPosition(p);
-        if (meets(nodes.floorDust[i], nodes.binBack)) binRubbish(i);
-    }
-}
-
-void Bedroom_Cleaning_View::binRubbish(int i) {
-    eng::Sprite* item = nodes.floorDust[i];
-    playEffectOnce(kRubbishBinnedSound);
-    floorDustState[i] = kRubbishBinned;
-    nodes.binPointer->stopAllActions();
-    nodes.binPointer->setVisible(false);
-    ++binCount;
-    item->setLocalZOrder(kBinFrontZ - 1);
-    item->setPosition(at(kBinMouth));
-    item->runAction(
-        eng::Sequence::create(eng::JumpBy::create(0.7f, {0, 0}, 100, 1), eng::Hide::create()));
-    item->runAction(eng::RotateBy::create(0.7f, 360));
-    nodes.binBack->runAction(binWobble(layout));
-    nodes.binFront->runAction(binWobble(layout));
-    burst(kBinParticles, item->getPosition());
-    SCHEDULE_ONCE(Appreciation_Sound, 0.7f);
-    SCHEDULE_ONCE(Touch_Method, 0.7f);
-    if (binCount != kRubbishCount) return;
-    // The last bit in: the bin leaves and the mop comes.
-    binCount = kLastRubbishBinned;
-    for (eng::Sprite* half : {nodes.binBack, nodes.binFront})
-        half->runAction(
-            after(1.0f, easedMove(0.5f, {kOffRightX * layout.ratioX, half->getPositionY()})));
+// The bin has left: the mop comes in.
+void Bedroom_Cleaning_View::bringMop() {
     toolComesTwice(1.0f, 1.5f);
     slideIn(nodes.mop, 1.5f, kMopHome);
-}
-
-void Bedroom_Cleaning_View::releaseRubbish() {
-    for (int i = 1; i <= kRubbishCount; ++i) {
-        if (floorDustState[i] != kToolInHand) continue;
-        returnTool(floorDustState[i], nodes.floorDust[i], floorDustHome[i]);
-        SCHEDULE_ONCE(Touch_Method, kToolReturnSeconds);
-    }
 }
 
 // The mop keeps whatever it was doing (a slide still under way goes on) and its scale.

@@ -4,6 +4,7 @@
 
 #include "engine/geometry.h"
 #include "rooms/bedroom_nodes.h"
+#include "rooms/kit/litter.h"
 #include "rooms/kit/node_table.h"
 
 // In its own namespace: the other rooms use some of the same names for other values.
@@ -35,10 +36,10 @@ constexpr float kSecondToyOffset = 199;
 
 // The rubbish and the bin.
 constexpr eng::Vec2 kRubbishAt[kRubbishCount + 1] = {{},
-                                                            {404.732361f, 50.400139f},
-                                                            {506.591553f, 141.600204f},
-                                                            {128.901291f, 63.600178f},
-                                                            {141.520981f, 170.400192f}};
+                                                     {404.732361f, 50.400139f},
+                                                     {506.591553f, 141.600204f},
+                                                     {128.901291f, 63.600178f},
+                                                     {141.520981f, 170.400192f}};
 constexpr eng::Vec2 kBinWaiting{1200, 13.200177f};
 constexpr eng::Vec2 kBinHome{871.66217f, 13.200177f};
 constexpr eng::Vec2 kBinMouth{872.563538f, 207.600235f};
@@ -48,6 +49,8 @@ constexpr eng::Vec2 kBinHintTo{905.915649f, 165.60022f};
 // Tools wait off the right edge at their own height and come to these homes; finished ones
 // leave to this x (times ratioX), the towel to the left.
 constexpr float kOffRightX = 1200;
+// Rubbish drops in on meeting the bin's back half; the emptied bin leaves to the right.
+constexpr BinRule kRubbishBin{.mouth = kBinMouth, .leaveX = kOffRightX, .catches = Catches::Back};
 constexpr eng::Vec2 kMopWaiting{1200, 235.200287f};
 constexpr eng::Vec2 kMopHome{910.422729f, 235.200287f};
 constexpr eng::Vec2 kBroomWaiting{1200, 156.000229f};
@@ -70,23 +73,23 @@ constexpr int kWallPopupZ = 20;
 constexpr float kWallThumbTrayScale = 0.9f;
 constexpr eng::Vec2 kLampAt{493.971832f, 452.40036f};
 constexpr eng::Vec2 kLampThumbAt[kLampPieceCount + 1] = {{},
-                                                                {309.183044f, 164.400192f},
-                                                                {688.676208f, 127.200233f},
-                                                                {868.957886f, 278.400299f},
-                                                                {859.943787f, 546.000366f},
-                                                                {180.281555f, 427.200317f}};
+                                                         {309.183044f, 164.400192f},
+                                                         {688.676208f, 127.200233f},
+                                                         {868.957886f, 278.400299f},
+                                                         {859.943787f, 546.000366f},
+                                                         {180.281555f, 427.200317f}};
 // Where a placed lamp thumb lands: its piece's place in the lantern.
 constexpr eng::Vec2 kLampThumbLands[kLampPieceCount + 1] = {{},
-                                                                   {412.845001f, 355.200317f},
-                                                                   {546.25354f, 366.000305f},
-                                                                   {546.25354f, 538.800354f},
-                                                                   {539.943665f, 429.60034f},
-                                                                   {388.506989f, 477.600372f}};
+                                                            {412.845001f, 355.200317f},
+                                                            {546.25354f, 366.000305f},
+                                                            {546.25354f, 538.800354f},
+                                                            {539.943665f, 429.60034f},
+                                                            {388.506989f, 477.600372f}};
 constexpr eng::Vec2 kWallThumbAt[kWallPieceCount + 1] = {{},
-                                                                {148.732254f, 72.000175f},
-                                                                {409.23941f, 70.800171f},
-                                                                {684.169067f, 57.60017f},
-                                                                {883.380432f, 99.600189f}};
+                                                         {148.732254f, 72.000175f},
+                                                         {409.23941f, 70.800171f},
+                                                         {684.169067f, 57.60017f},
+                                                         {883.380432f, 99.600189f}};
 // The sparkles of the mended lamp and of the mended wall.
 constexpr eng::Vec2 kLampSparkleAt{297.464722f, 438.000336f};
 constexpr eng::Vec2 kWallSparkleAt{293.85907f, 592.800476f};

@@ -7,13 +7,11 @@
 namespace bedroom {
 
 constexpr const char* kRubbishPickUpSound = "pick_up_dust.mp3";
-constexpr const char* kRubbishBinnedSound = "item_dust.mp3";
 // The mop and the broom share one looped sound, and so do the towel and the duster.
 constexpr const char* kFloorToolSound = "rubbing_soap.mp3";
 constexpr const char* kTowelSound = "towel.mp3";
 constexpr const char* kDusterSound = "brush_spider.mp3";
 
-constexpr const char* kBinParticles = "dust_bin_pa.plist";
 constexpr const char* kPiecePlacedParticles = "flower_right.plist";
 constexpr const char* kToyPlacedParticles = "start.plist";
 

@@ -64,7 +64,7 @@ void Garden_Clean_View::touchBegan(eng::Vec2 p) {
     if (isOpen(nodes.carPopup)) pickUpCarTools(p);
     tapPot(p);
     if (isOpen(nodes.potPopup)) pickUpFreshFlowers(p);
-    pickUpLitter(p);
+    litter().pickUp(*this, p);
     tapSlide(p);
     if (isOpen(nodes.slidePopup)) pickUpSlidePieces(p);
     tapWiltedFlowers(p);
@@ -74,11 +74,11 @@ void Garden_Clean_View::touchMoved(eng::Vec2 p) {
     dragCarTools(p);
     dragFreshFlowers(p);
     dragSlidePieces(p);
-    dragLitter(p);
+    if (litter().drag(*this, p)) announceSlide();
 }
 
 void Garden_Clean_View::touchEnded(eng::Vec2 /*p*/) {
-    releaseLitter();
+    litter().release(*this);
     releaseSlidePieces();
     releaseFreshFlowers();
     releaseCarTools();

@@ -30,6 +30,7 @@
 #include "engine/scene.h"
 #include "rooms/garden_nodes.h"
 #include "rooms/kit/hand_tool.h"
+#include "rooms/kit/litter.h"
 #include "rooms/kit/room.h"
 
 class Garden_Clean_View : public Room {
@@ -68,10 +69,8 @@ class Garden_Clean_View : public Room {
 
     // The litter and the bin.
     void startBin();
-    void pickUpLitter(eng::Vec2 p);
-    void dragLitter(eng::Vec2 p);
-    void dropIntoBin(int i);
-    void releaseLitter();
+    Litter litter();
+    void announceSlide();
     // Taps that open the pop-ups.
     void tapSlide(eng::Vec2 p);
     void tapPot(eng::Vec2 p);

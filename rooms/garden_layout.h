@@ -4,6 +4,7 @@
 
 #include "engine/geometry.h"
 #include "rooms/garden_nodes.h"
+#include "rooms/kit/litter.h"
 #include "rooms/kit/node_table.h"
 
 // The garden's own names: the rooms share one library, and another room may use the same
@@ -29,18 +30,20 @@ constexpr eng::Vec2 kJetDone{20000, 2000};
 
 // The litter and the bin.
 constexpr eng::Vec2 kLitterAt[kLitterCount + 1] = {{},
-                                                          {471.436615f, 211.200287f},
-                                                          {601.239502f, 255.60025f},
-                                                          {557.070496f, 58.800159f},
-                                                          {357.8591f, 75.600189f},
-                                                          {648.112732f, 157.200256f},
-                                                          {466.028168f, 126.000206f},
-                                                          {367.774628f, 246.000259f}};
+                                                   {471.436615f, 211.200287f},
+                                                   {601.239502f, 255.60025f},
+                                                   {557.070496f, 58.800159f},
+                                                   {357.8591f, 75.600189f},
+                                                   {648.112732f, 157.200256f},
+                                                   {466.028168f, 126.000206f},
+                                                   {367.774628f, 246.000259f}};
 constexpr eng::Vec2 kBinIn{164.056213f, 62.400146f};
 // A piece dropped into the bin falls in here, between the bin's two halves.
 constexpr eng::Vec2 kBinMouth{184.788605f, 306.000305f};
 constexpr eng::Vec2 kLitterHintFrom{515.605652f, 176.400208f};
 constexpr eng::Vec2 kLitterHintTo{211.830872f, 277.200256f};
+// Litter drops in on meeting the bin's back half; the emptied bin leaves to the left.
+constexpr BinRule kLitterBin{.mouth = kBinMouth, .leaveX = -200, .catches = Catches::Back};
 
 // Where the closed pop-ups sit.
 constexpr eng::Vec2 kSlidePopupAt{302.873169f, -15};
@@ -50,17 +53,17 @@ constexpr eng::Vec2 kCarPopupAt{-250, -40};
 // The slide puzzle: the tray, and the places the pieces snap onto from within this many design
 // units either way, edges included.
 constexpr eng::Vec2 kTrayPieceAt[kSlidePieceCount + 1] = {{},
-                                                                 {234.366104f, 73.200211f},
-                                                                 {375.478821f, 73.200211f},
-                                                                 {504.38028f, 75.600189f},
-                                                                 {640.000061f, 76.800156f},
-                                                                 {799.549438f, 70.800171f}};
+                                                          {234.366104f, 73.200211f},
+                                                          {375.478821f, 73.200211f},
+                                                          {504.38028f, 75.600189f},
+                                                          {640.000061f, 76.800156f},
+                                                          {799.549438f, 70.800171f}};
 constexpr eng::Vec2 kSlidePlace[kSlidePieceCount + 1] = {{},
-                                                                {347.042175f, 241.200287f},
-                                                                {433.577423f, 330.000305f},
-                                                                {512, 420.000366f},
-                                                                {583.211304f, 520.800415f},
-                                                                {650.816956f, 391.200287f}};
+                                                         {347.042175f, 241.200287f},
+                                                         {433.577423f, 330.000305f},
+                                                         {512, 420.000366f},
+                                                         {583.211304f, 520.800415f},
+                                                         {650.816956f, 391.200287f}};
 constexpr float kSlideSnapReach = 20;
 // The piece that also puts the mended slide in the garden.
 constexpr int kSlideTopPiece = 4;

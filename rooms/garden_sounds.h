@@ -6,7 +6,6 @@
 namespace garden {
 
 constexpr const char* kLitterPickUpSound = "pick_up_dust.mp3";
-constexpr const char* kLitterInBinSound = "item_dust.mp3";
 constexpr const char* kFlowerOutSound = "jump_once.mp3";
 constexpr const char* kSpongeSound = "buswash_sponge_clean.mp3";
 constexpr const char* kBubbleUpSound = "eye_drop.mp3";
@@ -16,7 +15,6 @@ constexpr const char* kSpraySound = "cleaningSpray.mp3";
 // A task's end, a scratch gone and the next tool's card lighting up.
 constexpr const char* kChangeSound = "Change_Sound.mp3";
 
-constexpr const char* kBinParticles = "dust_bin_pa.plist";
 constexpr const char* kFlowerParticles = "flower_right.plist";
 constexpr const char* kPlantedParticles = "start.plist";
 constexpr const char* kSlideShineParticles = "popUpShine.plist";

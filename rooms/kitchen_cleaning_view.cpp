@@ -104,7 +104,7 @@ void Kitchen_Cleaning_View::touchBegan(eng::Vec2 p) {
     pickUpCobwebTool(p);
     pickUpBackgroundTowel(p);
     pickUpMop(p);
-    pickUpRubbish(p);
+    rubbish().pickUp(*this, p);
     pickUpFridgeTowel(p);
     openBasin(p);
     pickUpShower(p);
@@ -119,7 +119,7 @@ void Kitchen_Cleaning_View::touchMoved(eng::Vec2 p) {
     dragCobwebTool(p);
     dragBackgroundTowel(p);
     dragMop(p);
-    dragRubbish(p);
+    if (rubbish().drag(*this, p)) bringMop();
     dragFridgeTowel(p);
     dragShower(p);
     dragBottle(p);
@@ -129,7 +129,7 @@ void Kitchen_Cleaning_View::touchMoved(eng::Vec2 p) {
 
 void Kitchen_Cleaning_View::touchEnded(eng::Vec2 /*p*/) {
     releaseMop();
-    releaseRubbish();
+    rubbish().release(*this);
     releaseFruit();
     releaseBrush();
     releaseBottle();

@@ -12,6 +12,7 @@
 #include "engine/geometry.h"
 #include "engine/scene.h"
 #include "rooms/kit/hand_tool.h"
+#include "rooms/kit/litter.h"
 #include "rooms/kit/room.h"
 #include "rooms/kitchen_nodes.h"
 
@@ -43,10 +44,8 @@ class Kitchen_Cleaning_View : public Room {
     void startHints();
 
     // The rubbish, the mop, the background towel and the cobweb duster.
-    void pickUpRubbish(eng::Vec2 p);
-    void dragRubbish(eng::Vec2 p);
-    void binItem(int i);
-    void releaseRubbish();
+    Litter rubbish();
+    void bringMop();
     void pickUpMop(eng::Vec2 p);
     void dragMop(eng::Vec2 p);
     void finishMop();

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/geometry.h"
+#include "rooms/kit/litter.h"
 #include "rooms/kit/node_table.h"
 #include "rooms/kitchen_nodes.h"
 
@@ -42,6 +43,8 @@ inline constexpr eng::Vec2 kBinAt{109.070267f, 37.200199f};
 inline constexpr eng::Vec2 kBinnedAt{132.506912f, 279.60025f};
 inline constexpr eng::Vec2 kBinPointerAt{575.098572f, 111.600197f};
 inline constexpr eng::Vec2 kBinPointerTo{172.1689f, 274.800262f};
+// Rubbish drops in on meeting the bin's front half; the emptied bin leaves to the left.
+inline constexpr BinRule kRubbishBin{.mouth = kBinnedAt, .leaveX = -200, .catches = Catches::Front};
 
 // The tools wait off the left edge, come in to one place and, let go, go back to another.
 inline constexpr eng::Vec2 kMopWaiting{-200, 220.800217f};

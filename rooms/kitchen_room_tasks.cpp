@@ -11,10 +11,7 @@ using namespace kitchen;
 
 namespace {
 
-// A piece of rubbish in the bin; the bin's count once the last is in (the bin leaves then);
-// the tools' states once their task is done.
-constexpr int kItemBinned = 2;
-constexpr int kBinEmptied = 8;
+// The tools' states once their task is done.
 constexpr int kMopDone = 3;
 constexpr int kTowelDone = 2;
 constexpr int kCobwebToolDone = 3;
@@ -30,21 +27,6 @@ constexpr RubRule kTowelRub{.step = 1,
 // The duster's wobble, stopped by this tag when it is let go or done.
 constexpr int kWobbleTag = 1;
 
-// The bin's two halves bounce as a piece drops in, ending at the per-axis scale.
-eng::ActionPtr binBounce(const ScreenLayout& layout) {
-    struct Step {
-        float height;  // times ratioY
-        float degrees;
-    };
-    constexpr Step kSteps[] = {{1.1f, -2}, {1.2f, 0}, {1.1f, 2}, {1, 0}};
-    std::vector<eng::ActionPtr> steps;
-    for (const Step& step : kSteps)
-        steps.push_back(eng::Spawn::create(
-            eng::ScaleTo::create(0.2f, layout.ratioX, step.height * layout.ratioY),
-            eng::RotateTo::create(0.2f, step.degrees)));
-    return eng::Sequence::create(std::move(steps));
-}
-
 bool allGone(eng::Sprite* const* dirt, int from, int to) {
     for (int i = from; i <= to; ++i)
         if (dirt[i]->getOpacity() != 0) return false;
@@ -57,55 +39,22 @@ void setAllVisible(eng::Sprite* const* nodes, int count, bool visible) {
 
 }  // namespace
 
-// Every piece under the finger is taken, so pieces lying on each other travel together.
-void Kitchen_Cleaning_View::pickUpRubbish(eng::Vec2 p) {
-    for (int i = 1; i <= kDustItemCount; ++i) {
-        if (dustItemState[i] != kToolAtRest || !inside(nodes.dustItem[i], p)) continue;
-        playEffectOnce(kRubbishPickedSound);
-        pickUpTool(dustItemState[i], touchLock, nullptr);
-    }
+Litter Kitchen_Cleaning_View::rubbish() {
+    return {.piece = nodes.dustItem,
+            .state = dustItemState,
+            .home = dustItemHome,
+            .count = kDustItemCount,
+            .binned = &binCount,
+            .binFront = nodes.binFront,
+            .binBack = nodes.binBack,
+            .hint = nodes.binPointer,
+            .rule = kRubbishBin};
 }
 
-void Kitchen_Cleaning_View::dragRubbish(eng::Vec2 p) {
-    for (int i = 1; i <= kDustItemCount; ++i) {
-        if (dustItemState[i] != kToolInHand) continue;
-        nodes.dustItem[i]->setPosition(p);
-        if (meets(nodes.dustItem[i], nodes.binFront)) binItem(i);
-    }
-}
-
-// The piece drops between the bin's halves from the mouth and spins out of sight.
-void Kitchen_Cleaning_View::binItem(int i) {
-    eng::Sprite* item = nodes.dustItem[i];
-    playEffectOnce(kRubbishBinnedSound);
-    dustItemState[i] = kItemBinned;
-    nodes.binPointer->stopAllActions();
-    nodes.binPointer->setVisible(false);
-    ++binCount;
-    item->setLocalZOrder(nodes.binFront->getLocalZOrder() - 1);
-    item->setPosition(at(kBinnedAt));
-    item->runAction(
-        eng::Sequence::create(eng::JumpBy::create(0.7f, {0, 0}, 100, 1), eng::Hide::create()));
-    item->runAction(eng::RotateBy::create(0.7f, 360));
-    nodes.binFront->runAction(binBounce(layout));
-    nodes.binBack->runAction(binBounce(layout));
-    burst(kBinParticles, at(kBinnedAt));
-    SCHEDULE_ONCE(Appreciation_Sound, 0.7f);
-    SCHEDULE_ONCE(Touch_Method, 0.7f);
-    if (binCount != kDustItemCount) return;
-    binCount = kBinEmptied;
-    nodes.binFront->runAction(leaveLeft(nodes.binFront, layout, 1));
-    nodes.binBack->runAction(leaveLeft(nodes.binBack, layout, 1));
+// The bin has left: the mop comes in.
+void Kitchen_Cleaning_View::bringMop() {
     schedule([this](float e) { Tool_Come_Sound(e); }, "Tool_Come_Sound", 1, 1, 1.5f);
     nodes.mop->runAction(after(2.5f, easedMove(0.5f, at(kMopArrival))));
-}
-
-void Kitchen_Cleaning_View::releaseRubbish() {
-    for (int i = 1; i <= kDustItemCount; ++i) {
-        if (dustItemState[i] != kToolInHand) continue;
-        returnTool(dustItemState[i], nodes.dustItem[i], dustItemHome[i]);
-        SCHEDULE_ONCE(Touch_Method, kToolReturnSeconds);
-    }
 }
 
 void Kitchen_Cleaning_View::pickUpMop(eng::Vec2 p) {

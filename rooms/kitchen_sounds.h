@@ -6,8 +6,6 @@
 
 namespace kitchen {
 
-inline constexpr const char* kRubbishPickedSound = "pick_up_dust.mp3";
-inline constexpr const char* kRubbishBinnedSound = "item_dust.mp3";
 inline constexpr const char* kMopSound = "rubbing_soap.mp3";
 inline constexpr const char* kTowelSound = "towel.mp3";
 inline constexpr const char* kCobwebSound = "brush_spider.mp3";
@@ -17,7 +15,6 @@ inline constexpr const char* kShowerSound = "shower.mp3";
 inline constexpr const char* kFridgeOpenSound = "fridge_door_open.mp3";
 inline constexpr const char* kFridgeCloseSound = "fridge_door_close.mp3";
 
-inline constexpr const char* kBinParticles = "dust_bin_pa.plist";
 inline constexpr const char* kSuccessParticles = "success.plist";
 inline constexpr const char* kStepDoneParticles = "stepdoneparitcle.plist";
 inline constexpr const char* kFruitParticles = "start.plist";

@@ -7,6 +7,7 @@
 // NodeRow<XNodes>, buildNodes     the room's layout tables (kit/node_table.h)
 // HandTool                        a tool's state and looped sound (kit/hand_tool.h)
 // DirtPatch, RubRule, rub         dirt rubbed away by opacity (kit/dirt_patch.h)
+// Litter, BinRule                 litter carried into a bin (kit/litter.h)
 // PuzzlePopup                     thumbs, pieces and targets in a pop-up (kit/puzzle_popup.h)
 // inside, meets                   the two hit tests (kit/hit_test.h)
 // marks                           render properties used as state marks (kit/marks.h)
@@ -21,6 +22,7 @@
 #include "rooms/kit/dirt_patch.h"
 #include "rooms/kit/hand_tool.h"
 #include "rooms/kit/hit_test.h"
+#include "rooms/kit/litter.h"
 #include "rooms/kit/marks.h"
 #include "rooms/kit/node_table.h"
 #include "rooms/kit/puzzle_popup.h"
