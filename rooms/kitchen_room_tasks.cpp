@@ -17,12 +17,14 @@ constexpr int kTowelDone = 2;
 constexpr int kCobwebToolDone = 3;
 
 // Stains and cobwebs sound on every contact and keep their hints until they are gone; a towel
-// sounds only while it still wipes, and its finish stops its loop itself.
+// sounds only while it still wipes, its finish stops its loop itself, and its dirt, cleared
+// once, takes no finished turn.
 constexpr RubRule kStainRub{.step = 2, .hideHint = OnContact::Never};
 constexpr RubRule kTowelRub{.step = 1,
                             .resumeLoop = OnContact::WhileWiping,
                             .hideHint = OnContact::Never,
-                            .pauseAtFinish = false};
+                            .pauseAtFinish = false,
+                            .markAtFinish = false};
 
 // The duster's wobble, stopped by this tag when it is let go or done.
 constexpr int kWobbleTag = 1;

@@ -27,7 +27,7 @@ Rubbed rub(const DirtPatch& patch, const eng::Node* tool, const RubRule& rule, u
     }
     if (isMarkedFinished(dirt)) return Rubbed::WasFinished;
     if (rule.pauseAtFinish) audio.pauseEffect(soundId);
-    markFinished(dirt);
+    if (rule.markAtFinish) markFinished(dirt);
     if (patch.hint)
         parkHint(patch.hint,
                  rule.hideHint == OnContact::AtFinish ? ParkHidden::Yes : ParkHidden::No);

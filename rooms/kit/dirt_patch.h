@@ -24,6 +24,9 @@ struct RubRule {
     OnContact hideHint = OnContact::Always;
     bool pauseAtFinish = true;  // false when the room stops every effect instead
     bool clearAtFinish = true;  // opacity 0 when finished, else it keeps the last
+    // false for dirt that is finished without the turn: its tool's task ends with it, so it is
+    // never rubbed again
+    bool markAtFinish = true;
 };
 
 enum class Rubbed {

@@ -112,6 +112,7 @@ TEST_F(KitchenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButton) {
          [] {
              EXPECT_EQ(field("fridgeTowelState"), 2);
              EXPECT_EQ(opacity("fridgeDust"), 0);
+             EXPECT_EQ(find("fridgeDust")->getRotation(), 0) << "towelled dirt does not turn";
              EXPECT_EQ(find("fridgeTowel")->getPositionX(), 1200);
              EXPECT_TRUE(shown("fridgePointer"));
              EXPECT_EQ(bursts("success.plist"), 5) << "grease, pour, scrub, rinse, fridge";

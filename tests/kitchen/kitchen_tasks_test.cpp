@@ -141,6 +141,14 @@ TEST_F(KitchenTasksTest, TheTowelNeedsTwoHundredAndThirtySixWipesAndOneMore) {
     EXPECT_EQ(field("towelSoundId"), 0) << "its loop stopped";
 }
 
+// Only floor stains and cobwebs carry the finished turn; a towel's dirt is just cleared.
+TEST_F(KitchenTasksTest, TowelledDirtIsClearedWithoutTheFinishedTurn) {
+    playTasks(3);
+    EXPECT_EQ(opacity("backgroundDust"), 0);
+    EXPECT_EQ(find("backgroundDust")->getRotation(), 0);
+    EXPECT_TRUE(finished("mopDust[1]"));
+}
+
 TEST_F(KitchenTasksTest, TheMopLetGoGoesToItsHomeNotWhereItCameInAndItsSoundStops) {
     playTask(1);
     hold(where("mop"));
