@@ -17,38 +17,38 @@ bool HandCareTest::markDone(const RubbingCase& tool, int i) {
 
 void HandCareTest::rubAllMarks(const RubbingCase& tool) {
     for (int i = 1; i <= tool.count; ++i) {
+        if (i > 1) advance(0.6);  // the tool is back in the panel
         hold(where(tool.takeAt));
         rubUntil(fingerFor(where(entry(tool.marks, i)), tool.workingPart),
                  [&] { return markDone(tool, i); });
         letGo(where(entry(tool.marks, i)));
-        advance(0.6);
     }
-    advance(2);  // the next tool is in
+}
+
+void HandCareTest::syringeTo(int pimple) {
+    drag(where("injection"), fingerFor(where(entry("pimple", pimple)), kNeedle), 20);
 }
 
 void HandCareTest::injectPimple(int i) {
-    drag(where("injection"), fingerFor(where(entry("pimple", i)), kNeedle), 20);
+    syringeTo(i);
     advance(2.4);
 }
 
-void HandCareTest::injectAllPimples() {
-    for (int i = 1; i <= 3; ++i) injectPimple(i);
-    advance(1.6);  // the cotton is in
+void HandCareTest::pasteTo(int cut) {
+    drag(where("paste"), fingerFor(kCutTop[cut], kNozzle), 20);
 }
 
 void HandCareTest::pasteCut(int k) {
-    drag(where("paste"), fingerFor(kCutTop[k], kNozzle), 20);
+    pasteTo(k);
     advance(1.6);
 }
 
-void HandCareTest::pasteBothCuts() {
-    pasteCut(1);
-    pasteCut(2);
-    advance(2);  // the first bandage is in
+void HandCareTest::bandage1On() {
+    drag(where("bandage1"), kBandage1Target, 20);
 }
 
 void HandCareTest::putOnBandage1() {
-    drag(where("bandage1"), kBandage1Target, 20);
+    bandage1On();
     advance(1.4);
 }
 
@@ -57,14 +57,16 @@ void HandCareTest::putOnBandage2() {
     advance(2);
 }
 
-void HandCareTest::playTask(int task) {
+void HandCareTest::endTask(int task) {
     switch (task) {
         case 1:
             return rubAllMarks(kShower);
         case 2:
             return rubAllMarks(kBud);
         case 3:
-            return injectAllPimples();
+            injectPimple(1);
+            injectPimple(2);
+            return syringeTo(3);
         case 4:
             return rubAllMarks(kCotton);
         case 5:
@@ -72,11 +74,20 @@ void HandCareTest::playTask(int task) {
         case 6:
             return rubAllMarks(kSpray);
         case 7:
-            return pasteBothCuts();
+            pasteCut(1);
+            return pasteTo(2);
         case 8:
-            putOnBandage1();
-            return putOnBandage2();
+            return bandage1On();
         default:
             ADD_FAILURE() << "no task " << task;
     }
+}
+
+void HandCareTest::playTask(int task) {
+    // From the touch that ends each task until the next tool is in.
+    constexpr double kNextToolIn[] = {0, 2.6, 2.6, 4, 2.6, 2.6, 2.6, 3.6, 1.4};
+    endTask(task);
+    if (task < 1 || task > 8) return;
+    advance(kNextToolIn[task]);
+    if (task == 8) putOnBandage2();
 }

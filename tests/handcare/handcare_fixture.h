@@ -63,16 +63,20 @@ class HandCareTest : public RoomTest {
     }
     static bool markDone(const hand::RubbingCase& tool, int i);
 
-    // The task drivers, each from the moment its tool is in the panel to the moment the next is.
-    static void rubAllMarks(const hand::RubbingCase& tool);
-    static void injectPimple(int i);  // and the syringe is back
-    static void injectAllPimples();
-    static void pasteCut(int k);  // and the paste is back
-    static void pasteBothCuts();
-    static void putOnBandage1();
+    // The task drivers, each from the moment its tool is in the panel.
+    static void rubAllMarks(const hand::RubbingCase& tool);  // to the last mark's finish
+    static void syringeTo(int pimple);                       // the drag that injects it
+    static void injectPimple(int i);                         // and the syringe is back
+    static void pasteTo(int cut);                            // the drag that treats it
+    static void pasteCut(int k);                             // and the paste is back
+    static void bandage1On();                                // the drag that puts it on
+    static void putOnBandage1();                             // and the second has come
     static void putOnBandage2();
 
-    // Task `task` of the eight in order (1 the shower ... 8 the bandages), and all up to `last`.
+    // Task `task` of the eight in order (1 the shower ... 8 the bandages) up to the touch that
+    // ends it (for 8, the first bandage's); played, until the next tool is in (for 8, both
+    // bandages on and the room complete); and all up to `last`.
+    static void endTask(int task);
     static void playTask(int task);
     static void playTasks(int last) {
         for (int task = 1; task <= last; ++task) playTask(task);
