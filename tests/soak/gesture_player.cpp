@@ -71,7 +71,7 @@ void GesturePlayer::frames(int n) {
     scenario_.wait(n * kFrame);
 }
 
-eng::Vec2 GesturePlayer::aim(bool& aimed, const eng::Vec2* held) {
+eng::Vec2 GesturePlayer::aim(const eng::Vec2* held) {
     const std::vector<Target> targets = sceneTargets();
     std::vector<const Target*> pointers, touchable;
     for (const Target& t : targets) {
@@ -79,8 +79,7 @@ eng::Vec2 GesturePlayer::aim(bool& aimed, const eng::Vec2* held) {
         if (held && t.box.containsPoint(*held)) continue;  // what the finger already has
         (t.pointer ? pointers : touchable).push_back(&t);
     }
-    aimed = !touchable.empty() || !pointers.empty();
-    if (!aimed) return anywhere(0);
+    if (touchable.empty() && pointers.empty()) return anywhere(0);
     std::vector<double> weights;
     for (const Target* t : touchable) {
         double w = 1;
@@ -140,8 +139,7 @@ void GesturePlayer::drag(eng::Vec2 from, int steps, bool rub) {
                 offset = {finger.x - now.box.midX(), finger.y - now.box.midY()};
     }
     // Once something is in hand, the scene shows where it goes (a shadow, dirt, a hint).
-    bool aimed = false;
-    eng::Vec2 to = chance(0.8) ? aim(aimed, &finger) : anywhere(0);
+    eng::Vec2 to = chance(0.8) ? aim(&finger) : anywhere(0);
     to = {to.x + offset.x, to.y + offset.y};
     drag(finger, to, steps, rub, false);
 }
@@ -210,13 +208,12 @@ void GesturePlayer::awayAndBack() {
 
 void GesturePlayer::anyGesture() {
     const int kind = between(0, 99);
-    bool aimed = false;
     if (kind < 40) {
-        drag(aim(aimed), between(4, 40), chance(0.4));
+        drag(aim(), between(4, 40), chance(0.4));
     } else if (kind < 62) {
-        tap(aim(aimed));
+        tap(aim());
     } else if (kind < 70) {
-        longPress(aim(aimed));
+        longPress(aim());
     } else if (kind < 78) {
         // A finger, or a mouse, anywhere: off the canvas too.
         if (chance(0.5)) {

@@ -37,9 +37,9 @@ class GesturePlayer {
     void awayAndBack();
     void frames(int n);
 
-    // A point worth touching now, most likely near a shown pointer hint; `aimed` is false
-    // when the scene offers nothing. `held`: where the finger is, and what it holds is no aim.
-    eng::Vec2 aim(bool& aimed, const eng::Vec2* held = nullptr);
+    // A point worth touching now, most likely near a shown pointer hint; anywhere when the
+    // scene offers nothing. `held`: where the finger is, and what it holds is no aim.
+    eng::Vec2 aim(const eng::Vec2* held = nullptr);
     // A point on the canvas in no node's box; false when none was found.
     bool emptyPoint(eng::Vec2& out);
     eng::Vec2 anywhere(float margin);
