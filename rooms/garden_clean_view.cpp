@@ -44,6 +44,8 @@ bool Garden_Clean_View::init() {
     touchLock = 1;
     buildNodes(gardenRoomRows(), this, layout, nodes);
     for (int i = 1; i <= kLitterCount; ++i) dustHome[i] = nodes.litter[i]->getPosition();
+    for (int i = 1; i <= kSlidePieceCount; ++i)
+        slidePieceHome[i] = nodes.trayPiece[i]->getPosition();
     for (int i = 1; i <= kFlowerCount; ++i) flowerHome[i] = nodes.flowerThumb[i]->getPosition();
     startBin();
     // The first wilted flower is the first to tap out.
@@ -66,7 +68,7 @@ void Garden_Clean_View::touchBegan(eng::Vec2 p) {
     if (isOpen(nodes.potPopup)) pickUpFreshFlowers(p);
     litter().pickUp(*this, p);
     tapSlide(p);
-    if (isOpen(nodes.slidePopup)) pickUpSlidePieces(p);
+    if (isOpen(nodes.slidePopup) && slidePuzzle().pickUp(p)) lockTouches();
     tapWiltedFlowers(p);
 }
 
@@ -79,7 +81,7 @@ void Garden_Clean_View::touchMoved(eng::Vec2 p) {
 
 void Garden_Clean_View::touchEnded(eng::Vec2 /*p*/) {
     litter().release(*this);
-    releaseSlidePieces();
+    if (slidePuzzle().releaseAll()) SCHEDULE_ONCE(Touch_Method, kToolReturnSeconds);
     releaseFreshFlowers();
     releaseCarTools();
 }
@@ -93,7 +95,6 @@ void Garden_Clean_View::later(float seconds, std::function<void()> step) {
 }
 
 void Garden_Clean_View::stepBurst(const char* file, eng::Vec2 where) {
-    constexpr int kAbovePopupsZ = 20;
     if (eng::ParticleSystem* particles = burst(file, where))
         particles->setLocalZOrder(kAbovePopupsZ);
 }

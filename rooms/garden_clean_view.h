@@ -31,6 +31,7 @@
 #include "rooms/garden_nodes.h"
 #include "rooms/kit/hand_tool.h"
 #include "rooms/kit/litter.h"
+#include "rooms/kit/puzzle_popup.h"
 #include "rooms/kit/room.h"
 
 class Garden_Clean_View : public Room {
@@ -77,11 +78,9 @@ class Garden_Clean_View : public Room {
     void tapCar(eng::Vec2 p);
 
     // The slide puzzle.
-    void pickUpSlidePieces(eng::Vec2 p);
+    PuzzlePopup slidePuzzle();
     void dragSlidePieces(eng::Vec2 p);
-    void placeSlidePiece(int i);
-    void finishSlide(int lastPlaced);
-    void releaseSlidePieces();
+    void finishSlide(const PuzzlePopup& slide, int lastPlaced);
 
     // The flower pots.
     void tapWiltedFlowers(eng::Vec2 p);
@@ -108,8 +107,9 @@ class Garden_Clean_View : public Room {
     // The car in the garden, one of the backdrops: the car task's tap target.
     eng::Node* car = nullptr;
 
-    // Where litter and fresh flowers let go short fly back to, in points.
+    // Where litter, slide pieces and fresh flowers let go short fly back to, in points.
     eng::Vec2 dustHome[GardenNodes::kLitter + 1] = {};
+    eng::Vec2 slidePieceHome[GardenNodes::kSlidePieces + 1] = {};
     eng::Vec2 flowerHome[GardenNodes::kFlowers + 1] = {};
 
     // State; the arrays count from 1.

@@ -65,6 +65,8 @@ constexpr eng::Vec2 kSlidePlace[kSlidePieceCount + 1] = {{},
                                                          {583.211304f, 520.800415f},
                                                          {650.816956f, 391.200287f}};
 constexpr float kSlideSnapReach = 20;
+// A pop-up step's sparkles are drawn this high, above every pop-up.
+constexpr int kAbovePopupsZ = 20;
 // The piece that also puts the mended slide in the garden.
 constexpr int kSlideTopPiece = 4;
 

@@ -14,54 +14,42 @@ namespace {
 // Held pieces are drawn above the rest of the pop-up.
 constexpr int kHeldZ = 20;
 
-// Compared with the piece's position as it stands, not scaled by the ratios.
-bool withinSnap(eng::Vec2 piece, eng::Vec2 place) {
-    return piece.x >= place.x - kSlideSnapReach && piece.x <= place.x + kSlideSnapReach &&
-           piece.y >= place.y - kSlideSnapReach && piece.y <= place.y + kSlideSnapReach;
-}
-
 }  // namespace
 
-void Garden_Clean_View::pickUpSlidePieces(eng::Vec2 p) {
-    for (int i = 1; i <= kSlidePieceCount; ++i) {
-        if (pieceState[i] != kPieceInPanel || !inside(nodes.trayPiece[i], p)) continue;
-        playEffectOnce(kLitterPickUpSound);
-        pieceState[i] = kPieceHeld;
-        lockTouches();
-        nodes.trayPiece[i]->setVisible(false);
-        nodes.slidePiece[i]->setVisible(true);
-        nodes.slidePiece[i]->setLocalZOrder(0);
-    }
+// The window is compared with the piece's position as it stands, not scaled by the ratios; a
+// piece hops where it snaps, and its sparkle follows as the hop ends. The room takes pieces
+// only while the pop-up is open.
+PuzzlePopup Garden_Clean_View::slidePuzzle() {
+    return {.thumb = nodes.trayPiece,
+            .piece = nodes.slidePiece,
+            .state = pieceState,
+            .home = slidePieceHome,
+            .target = kSlidePlace,
+            .hint = nullptr,
+            .openMark = nullptr,
+            .count = kSlidePieceCount,
+            .reach = kSlideSnapReach,
+            .pickUpSound = kLitterPickUpSound,
+            .heldZ = kHeldZ,
+            .landing = Landing::HopInPlace,
+            .sparkle = {.file = kFlowerParticles, .after = 0.5f, .z = kAbovePopupsZ}};
 }
 
 void Garden_Clean_View::dragSlidePieces(eng::Vec2 p) {
+    const PuzzlePopup slide = slidePuzzle();
     for (int i = 1; i <= kSlidePieceCount; ++i) {
-        if (pieceState[i] != kPieceHeld) continue;
-        nodes.slidePiece[i]->setPosition(p);
-        nodes.slidePiece[i]->setLocalZOrder(kHeldZ);
-        if (withinSnap(nodes.slidePiece[i]->getPosition(), kSlidePlace[i])) placeSlidePiece(i);
+        if (!slide.drag(i, p)) continue;
+        slide.place(i, *this);
+        if (i == kSlideTopPiece) nodes.slidePicture->setVisible(true);
+        finishSlide(slide, i);
+        SCHEDULE_ONCE(Appreciation_Sound, 0.5f);
+        SCHEDULE_ONCE(Touch_Method, 0.5f);
     }
 }
 
-void Garden_Clean_View::placeSlidePiece(int i) {
-    eng::Sprite* piece = nodes.slidePiece[i];
-    const eng::Vec2 place = at(kSlidePlace[i]);
-    playEffectOnce(kPiecePlacedSound);
-    pieceState[i] = kPiecePlaced;
-    piece->setLocalZOrder(0);
-    piece->setPosition(place);
-    piece->runAction(eng::JumpBy::create(0.5f, {0, 0}, 100, 1));
-    if (i == kSlideTopPiece) nodes.slidePicture->setVisible(true);
-    later(0.5f, [this, place] { stepBurst(kFlowerParticles, place); });
-    finishSlide(i);
-    SCHEDULE_ONCE(Appreciation_Sound, 0.5f);
-    SCHEDULE_ONCE(Touch_Method, 0.5f);
-}
-
 // Once all five are in: the pot is next, the broken slide goes and the pop-up closes.
-void Garden_Clean_View::finishSlide(int lastPlaced) {
-    for (int i = 1; i <= kSlidePieceCount; ++i)
-        if (pieceState[i] != kPiecePlaced) return;
+void Garden_Clean_View::finishSlide(const PuzzlePopup& slide, int lastPlaced) {
+    if (!slide.allPlaced()) return;
     nodes.potHint->runAction(showAfter(1.5f));
     nodes.brokenSlide->setVisible(false);
     pieceState[1] = kPuzzleDone;
@@ -71,11 +59,4 @@ void Garden_Clean_View::finishSlide(int lastPlaced) {
         playEffectOnce(kChangeSound);
         stepBurst(shine, nodes.brokenSlide->getPosition());
     });
-}
-
-void Garden_Clean_View::releaseSlidePieces() {
-    for (int i = 1; i <= kSlidePieceCount; ++i)
-        if (pieceState[i] == kPieceHeld)
-            backToTray(pieceState[i], nodes.slidePiece[i], nodes.trayPiece[i]->getPosition(),
-                       nodes.trayPiece[i]);
 }

@@ -18,7 +18,7 @@ bool withinReach(eng::Vec2 at, eng::Vec2 target, float reach) {
 }  // namespace
 
 bool PuzzlePopup::isOpen() const {
-    return isMarkedOpened(openMark);
+    return !openMark || isMarkedOpened(openMark);
 }
 
 bool PuzzlePopup::pickUp(eng::Vec2 point) const {
@@ -26,11 +26,12 @@ bool PuzzlePopup::pickUp(eng::Vec2 point) const {
     bool taken = false;
     for (int i = 1; i <= count; ++i) {
         if (state[i] != kPieceInPanel || !inside(thumb[i], point)) continue;
-        playEffectOnce(kPickUpSound);
+        playEffectOnce(pickUpSound);
         state[i] = kPieceHeld;
         taken = true;
         piece[i]->setVisible(true);
         thumb[i]->setVisible(false);
+        if (heldZ) piece[i]->setLocalZOrder(0);
     }
     return taken;
 }
@@ -39,17 +40,33 @@ bool PuzzlePopup::pickUp(eng::Vec2 point) const {
 bool PuzzlePopup::drag(int i, eng::Vec2 point) const {
     if (state[i] != kPieceHeld) return false;
     piece[i]->setPosition(point);
+    if (heldZ) piece[i]->setLocalZOrder(*heldZ);
     return withinReach(piece[i]->getPosition(), target[i], reach);
 }
 
 void PuzzlePopup::place(int i, Room& room) const {
+    eng::Sprite* placed = piece[i];
     const eng::Vec2 to = room.at(target[i]);
     playEffectOnce(kPiecePlacedSound);
     state[i] = kPiecePlaced;
-    parkHint(hint);
-    room.burst(kPlacedParticles, to);
-    piece[i]->runAction(eng::Spawn::create(eng::JumpTo::create(0.5f, to, 100, 1),
-                                           eng::RotateBy::create(0.5f, 360)));
+    if (hint) parkHint(hint);
+    if (heldZ) placed->setLocalZOrder(0);
+    const PlacedSparkle glow = sparkle;
+    auto burst = [&room, glow, to] {
+        eng::ParticleSystem* particles = room.burst(glow.file, to);
+        if (particles && glow.z) particles->setLocalZOrder(*glow.z);
+    };
+    if (glow.after == 0)
+        burst();
+    else
+        room.runAction(after(glow.after, eng::CallFunc::create(burst)));
+    if (landing == Landing::SpinOnto) {
+        placed->runAction(eng::Spawn::create(eng::JumpTo::create(0.5f, to, 100, 1),
+                                             eng::RotateBy::create(0.5f, 360)));
+    } else {
+        placed->setPosition(to);
+        placed->runAction(eng::JumpBy::create(0.5f, {0, 0}, 100, 1));
+    }
 }
 
 bool PuzzlePopup::releaseAll() const {
