@@ -69,9 +69,9 @@ void Button::report(TouchEventType type) {
 }
 
 const Texture* Button::currentTexture() const {
-    if (!enabled_ && disabled_) return disabled_;
-    if (pressed_ && pressedImage_) return pressedImage_;
-    return normal_;
+    if (!enabled_ && disabled_) return disabled_.get();
+    if (pressed_ && pressedImage_) return pressedImage_.get();
+    return normal_.get();
 }
 
 const std::string& Button::imageFile() const {

@@ -75,6 +75,12 @@ void Director::swapScene() {
     }
     running_ = incoming;
     running_->onEnter();
+    // The old scene's nodes go now, and with them the pictures only they showed; what the new
+    // scene shows later (hidden pop-ups, tools waiting off the canvas) is decoded meanwhile.
+    drainAutoreleasePool();
+    preloader_.preload(texturesIn(running_), PicturePreloader::Order::Next);
+    preloader_.sceneReplaced();
+    textures_.releaseUnused();
     if (onSceneChange) onSceneChange(runningScreenName());
 }
 
@@ -115,6 +121,7 @@ void Director::mainLoop(double dt) {
     // theirs can be on the stack.
     drainAutoreleasePool();
     if (next_) swapScene();
+    preloader_.handOver();
     time_ += dt;
     ++frames_;
     while (!events_.empty()) {
@@ -149,6 +156,7 @@ void Director::reset() {
         running_ = nullptr;
     }
     drainAutoreleasePool();
+    preloader_.clear();
     textures_.clear();
     AudioEngine::instance().reset();
     setOpenGLView(nullptr);

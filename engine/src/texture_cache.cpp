@@ -5,10 +5,9 @@
 
 namespace eng {
 
-const Texture* TextureCache::addImage(const std::string& name) {
-    auto it = textures_.find(name);
-    if (it != textures_.end()) return it->second.get();
-    auto texture = std::make_unique<Texture>();
+TextureRef TextureCache::addImage(const std::string& name) {
+    if (TextureRef known = find(name)) return known;
+    auto texture = std::make_shared<Texture>();
     texture->name = name;
     texture->path = FileUtils::instance().fullPath(name);
     if (!name.empty() && FileUtils::instance().request(name)) {
@@ -17,9 +16,17 @@ const Texture* TextureCache::addImage(const std::string& name) {
         texture->pixelWidth = info.ok ? info.width : 0;
         texture->pixelHeight = info.ok ? info.height : 0;
     }
-    const Texture* raw = texture.get();
-    textures_.emplace(name, std::move(texture));
-    return raw;
+    textures_.emplace(name, texture);
+    return texture;
+}
+
+TextureRef TextureCache::find(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::releaseUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 void TextureCache::clear() {

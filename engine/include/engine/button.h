@@ -2,6 +2,7 @@
 // A push button of three images (normal, pressed, disabled). It takes every touch that begins
 // inside it and reports the touch's course to its listener.
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,8 @@ class Button : public Node {
     bool isHighlighted() const { return pressed_; }
     // The image shown now.
     const Texture* currentTexture() const;
+    // Its normal, pressed and disabled images (null where it has none).
+    std::array<TextureRef, 3> textureRefs() const { return {normal_, pressedImage_, disabled_}; }
     const std::string& imageFile() const;
 
   public:
@@ -36,9 +39,9 @@ class Button : public Node {
     bool hit(Vec2 worldPoint) const;
     void report(TouchEventType type);
 
-    const Texture* normal_ = nullptr;
-    const Texture* pressedImage_ = nullptr;
-    const Texture* disabled_ = nullptr;
+    TextureRef normal_;
+    TextureRef pressedImage_;
+    TextureRef disabled_;
     bool enabled_ = true;
     bool pressed_ = false;
     Listener listener_;

@@ -11,6 +11,7 @@
 #include "engine/geometry.h"
 #include "engine/glview.h"
 #include "engine/input.h"
+#include "engine/picture_preloader.h"
 #include "engine/scheduler.h"
 #include "engine/texture_cache.h"
 
@@ -36,7 +37,8 @@ class Director {
     Vec2 convertToGL(Vec2 viewPoint) const;
 
     void runWithScene(Scene* scene);
-    // The old scene and its nodes are destroyed at the start of the next frame.
+    // The old scene and its nodes are destroyed at the start of the next frame, with the
+    // pictures no node shows any more; the new scene's pictures are decoded ahead.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_; }
     // The class name of the running screen (the scene's first layer), e.g. "Main_Screen".
@@ -64,6 +66,7 @@ class Director {
     Scheduler& scheduler() { return scheduler_; }
     EventDispatcher& eventDispatcher() { return dispatcher_; }
     TextureCache& textureCache() { return textures_; }
+    PicturePreloader& picturePreloader() { return preloader_; }
 
     // Observed moments, for the program's event log.
     std::function<void(const std::string& screen)> onSceneChange;
@@ -92,6 +95,7 @@ class Director {
     Scheduler scheduler_;
     EventDispatcher dispatcher_;
     TextureCache textures_;
+    PicturePreloader preloader_;
 };
 
 }  // namespace eng

@@ -34,7 +34,8 @@ class ParticleSystem : public Node {
     const std::string& file() const { return file_; }
     bool isValid() const { return valid_; }
     const ParticleConfig& config() const { return config_; }
-    const Texture* getTexture() const { return texture_; }
+    const Texture* getTexture() const { return texture_.get(); }
+    const TextureRef& textureRef() const { return texture_; }
 
     void setStartColor(Color4F c) { config_.startColor = c; }
     void setStartColorVar(Color4F c) { config_.startColorVariance = c; }
@@ -67,7 +68,7 @@ class ParticleSystem : public Node {
     std::string file_;
     ParticleConfig config_;
     bool valid_ = false;
-    const Texture* texture_ = nullptr;
+    TextureRef texture_;
     std::vector<Particle> pool_;
     int count_ = 0;
     bool active_ = false;

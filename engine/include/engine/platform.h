@@ -2,6 +2,7 @@
 // What a platform provides under the engine: image sizes, text metrics, a sound device and
 // the drawing of a frame. The headless and SDL2 platforms implement it side by side.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,16 @@ class Platform {
     virtual Size surfaceSize() const { return {1024, 768}; }
     // Draws the running scene (the last phase of a frame).
     virtual void draw(Scene* /*scene*/) {}
+
+    // Pictures decoded ahead of drawing (PicturePreloader). The factor pictures are decoded at
+    // for the frame as it is now, at most 1; 0 when this platform does not decode pictures.
+    virtual float pictureScale() const { return 0; }
+    // The picture at `path` decoded as this platform draws it, shrunk by `scale`; null when it
+    // cannot be read. Runs on a worker thread, so it touches nothing shared.
+    virtual std::shared_ptr<void> decodePicture(const std::string& /*path*/,
+                                                float /*scale*/) const {
+        return nullptr;
+    }
 };
 
 // The platform in force; the headless one unless another was installed.

@@ -19,7 +19,8 @@ class Sprite : public Node {
 
     // Swaps the image; the content size follows the new image.
     void setTexture(const std::string& file);
-    const Texture* getTexture() const { return texture_; }
+    const Texture* getTexture() const { return texture_.get(); }
+    const TextureRef& textureRef() const { return texture_; }
     // The file shown now ("" for none).
     const std::string& imageFile() const;
     void setFlippedX(bool flip) { flipX_ = flip; }
@@ -29,7 +30,7 @@ class Sprite : public Node {
     Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
   private:
-    const Texture* texture_ = nullptr;
+    TextureRef texture_;
     bool flipX_ = false;
 };
 

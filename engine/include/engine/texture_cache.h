@@ -2,8 +2,9 @@
 // Images loaded once by name. Every image is drawn at kImageScale pixels per design unit (two,
 // or one in the web build's smaller pictures), so a texture's size in design units is its
 // pixel size divided by that.
+// The nodes that show a texture share it with the cache; what no node holds any more is
+// let go when a scene is replaced.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,12 +19,16 @@ struct Texture {
     bool ok = false;  // false: unreadable; drawn as the engine's fallback
     int pixelWidth = 0;
     int pixelHeight = 0;
-    // A backend's uploaded copy, made on first draw and freed with the cache entry; textures
-    // are shared read-only, so only this cache slot may change after loading.
+    // A backend's uploaded copy, made on first draw and freed with the texture; textures are
+    // shared read-only, so only these slots may change after loading.
     mutable std::shared_ptr<void> backendHandle;
+    // The picture decoded ahead of its first draw (PicturePreloader), until drawing takes it.
+    mutable std::shared_ptr<void> decoded;
 
     Size designSize() const;
 };
+
+using TextureRef = std::shared_ptr<const Texture>;
 
 class TextureCache {
   public:
@@ -34,14 +39,18 @@ class TextureCache {
 #endif
 
     // The texture for an asset name; an unreadable file gives a texture with ok = false.
-    const Texture* addImage(const std::string& name);
+    TextureRef addImage(const std::string& name);
+    // The texture if it is loaded, else null.
+    TextureRef find(const std::string& name) const;
+    // Lets go of every texture that only the cache holds.
+    void releaseUnused();
     void clear();
     size_t size() const {
         return textures_.size();
     }
 
   private:
-    std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
 };
 
 inline Size Texture::designSize() const {
