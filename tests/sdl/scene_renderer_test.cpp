@@ -14,6 +14,7 @@
 #include "engine/sprite.h"
 #include "engine_fixture.h"
 #include "font_cache.h"
+#include "picture_surface.h"
 #include "scene_renderer.h"
 #include "sdl_libraries.h"
 #include "shot_renderer.h"
@@ -281,6 +282,54 @@ TEST_F(SceneRendererTest, UprightPicturesLandExactlyWhereSdlPutsThem) {
     EXPECT_EQ(differing, 0);
     SDL_FreeSurface(sdl);
     SDL_FreeSurface(own);
+}
+
+// Closed pop-ups (scale 0), hidden nodes and tools waiting off the canvas cost the first frame
+// nothing: their pictures are left to the preloader.
+TEST_F(SceneRendererTest, OnlyWhatTheFrameShowsIsDecoded) {
+    add("halves.png", {100, 100});
+    add("white.png", {2000, 2000});
+    eng::Layer* closed = eng::Layer::create();
+    closed->setScale(0);
+    scene->addChild(closed);
+    add("white.png", {300, 300}, closed);
+    add("white.png", {400, 300})->setVisible(false);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    {
+        eng::sdl::SceneRenderer renderer(r, fonts);
+        renderer.draw(scene, {1024, 768});
+        EXPECT_EQ(renderer.textures().uploads(), 1);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+
+// A platform that decodes pictures ahead as the frame renderer does.
+class DecodingPlatform : public eng::HeadlessPlatform {
+  public:
+    float pictureScale() const override { return 0.5f; }
+    std::shared_ptr<void> decodePicture(const std::string& path, float scale) const override {
+        return eng::sdl::decodePicture(path, scale);
+    }
+};
+
+TEST_F(SceneRendererTest, APictureDecodedAheadIsDrawnAsFromItsFile) {
+    DecodingPlatform decoding;
+    eng::setPlatform(&decoding);
+    eng::Sprite* halves = add("halves.png", {100, 100});
+    const eng::TextureRef texture = halves->textureRef();
+    eng::Director::instance().picturePreloader().preload(std::span(&texture, 1));
+    for (int i = 0; i < 2000 && !texture->decoded; ++i) {
+        SDL_Delay(1);
+        frames(1);
+    }
+    ASSERT_TRUE(texture->decoded);
+    expectNear(at(95, 100), kRed);
+    expectNear(at(105, 100), kBlue);
+    EXPECT_FALSE(texture->decoded);  // taken by the upload
+    eng::Director::instance().reset();
+    eng::setPlatform(&platform);
 }
 
 TEST_F(SceneRendererTest, ASteadyFrameAllocatesNothing) {

@@ -5,19 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng::sdl {
 
-namespace {
-
-void mirror(SDL_Surface* s) {
+void mirrorPicture(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         std::reverse(row, row + s->w);
     }
 }
-
-}  // namespace
 
 SDL_Surface* loadPicture(const std::string& path, float scale, bool mirrored) {
     SDL_Surface* file = IMG_Load(path.c_str());
@@ -36,7 +33,7 @@ SDL_Surface* loadPicture(const std::string& path, float scale, bool mirrored) {
             SDL_FreeSurface(small);
         }
     }
-    if (mirrored) mirror(argb);
+    if (mirrored) mirrorPicture(argb);
     return argb;
 }
 
@@ -48,6 +45,27 @@ bool isOpaque(const SDL_Surface* argb) {
             if ((row[x] >> 24) != 0xff) return false;
     }
     return true;
+}
+
+DecodedPicture::DecodedPicture(SDL_Surface* pixels, float scale)
+    : pixels_(pixels), scale_(std::min(scale, 1.0f)), opaque_(isOpaque(pixels)) {}
+
+DecodedPicture::~DecodedPicture() {
+    if (pixels_) SDL_FreeSurface(pixels_);
+}
+
+bool DecodedPicture::madeFor(float scale) const {
+    return pixels_ && std::min(scale, 1.0f) == scale_;
+}
+
+SDL_Surface* DecodedPicture::release() {
+    return std::exchange(pixels_, nullptr);
+}
+
+std::shared_ptr<void> decodePicture(const std::string& path, float scale) {
+    SDL_Surface* pixels = loadPicture(path, scale, false);
+    if (!pixels) return nullptr;
+    return std::make_shared<DecodedPicture>(pixels, scale);
 }
 
 }  // namespace eng::sdl

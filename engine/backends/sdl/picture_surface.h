@@ -3,6 +3,7 @@
 // for a renderer that draws without a GPU: there a copy at the drawn size in the frame's own
 // pixel format takes SDL's fastest blit, where a scaled or mirrored copy takes its slowest.
 
+#include <memory>
 #include <string>
 
 struct SDL_Surface;
@@ -12,7 +13,34 @@ namespace eng::sdl {
 // nullptr when the file cannot be read. `scale` below 1 shrinks the picture (filtered).
 SDL_Surface* loadPicture(const std::string& path, float scale, bool mirrored);
 
+// Left to right, in place.
+void mirrorPicture(SDL_Surface* argb);
+
 // True when no pixel lets anything through.
 bool isOpaque(const SDL_Surface* argb);
+
+// A picture decoded ahead of its first draw (eng::PicturePreloader), at the scale the frame
+// renderer's copies are made.
+class DecodedPicture {
+  public:
+    DecodedPicture(SDL_Surface* pixels, float scale);
+    ~DecodedPicture();
+    DecodedPicture(const DecodedPicture&) = delete;
+    DecodedPicture& operator=(const DecodedPicture&) = delete;
+
+    // Whether it was made for copies drawn at `scale` (loadPicture's factor).
+    bool madeFor(float scale) const;
+    bool opaque() const { return opaque_; }
+    // The pixels, now the caller's to free.
+    SDL_Surface* release();
+
+  private:
+    SDL_Surface* pixels_;
+    float scale_;
+    bool opaque_;
+};
+
+// Decodes for the preloader: null when the file cannot be read.
+std::shared_ptr<void> decodePicture(const std::string& path, float scale);
 
 }  // namespace eng::sdl

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/director.h"
 #include "engine/texture_cache.h"
 #include "picture_surface.h"
 
@@ -59,19 +60,39 @@ RendererTextures::~RendererTextures() {
         if (auto holder = weak.lock()) holder->forget(renderer_);
 }
 
+float drawnPictureScale(Size frame, Size design) {
+    return std::max(frame.width / design.width, frame.height / design.height) /
+           TextureCache::kImageScale;
+}
+
+// The picture decoded ahead for this size, if there is one; it goes to the caller.
+SDL_Surface* RendererTextures::decodedAhead(const Texture& texture, bool mirrored,
+                                            bool& opaque) const {
+    std::shared_ptr<void> ahead = Director::instance().picturePreloader().take(texture);
+    auto picture = std::static_pointer_cast<DecodedPicture>(ahead);
+    if (!picture || !picture->madeFor(drawnScale_)) return nullptr;
+    opaque = picture->opaque();
+    SDL_Surface* pixels = picture->release();
+    if (mirrored) mirrorPicture(pixels);
+    return pixels;
+}
+
 Picture RendererTextures::upload(const Texture& texture, bool mirrored) const {
     Picture p;
     if (!texture.ok) return p;
-    SDL_Surface* pixels =
-        loadPicture(texture.path, software_ ? drawnScale_ : 1.0f, software_ && mirrored);
-    if (!pixels) return p;
+    mirrored = mirrored && software_;
+    SDL_Surface* pixels = decodedAhead(texture, mirrored, p.opaque);
+    if (!pixels) {
+        pixels = loadPicture(texture.path, drawnScale_, mirrored);
+        if (!pixels) return p;
+        p.opaque = isOpaque(pixels);
+    }
     p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (!p.texture) {
         SDL_FreeSurface(pixels);
         return p;
     }
     preparePicture(renderer_, p.texture);
-    p.opaque = isOpaque(pixels);
     if (software_)
         p.pixels = pixels;
     else

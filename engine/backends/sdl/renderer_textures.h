@@ -4,9 +4,11 @@
 // can outlive a renderer (and a renderer can draw for several caches in turn): when a
 // renderer goes, it takes its uploads out of every entry that still holds one.
 //
-// A GPU renderer gets the picture as it is, filtered, and mirrors it in the geometry. The
-// software renderer gets copies at the size they are drawn and, for a flipped sprite, a
-// mirrored copy: its unscaled, unmirrored blit is many times faster than the other kinds.
+// Every renderer gets the picture at the size it is drawn at scale 1 (2x art on a 1024 x 768
+// frame needs only its 1x copy), decoded ahead when the preloader has it. A GPU renderer
+// filters it and mirrors it in the geometry; the software renderer gets, for a flipped
+// sprite, a mirrored copy: its unscaled, unmirrored blit is many times faster than the other
+// kinds.
 
 #include <memory>
 #include <vector>
@@ -15,6 +17,8 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
+#include "engine/geometry.h"
+
 namespace eng {
 struct Texture;
 }
@@ -22,6 +26,9 @@ struct Texture;
 namespace eng::sdl {
 
 class TextureUploads;
+
+// Frame pixels per picture pixel for `frame` pixels showing the canvas `design`.
+float drawnPictureScale(Size frame, Size design);
 
 // One upload of a picture.
 struct Picture {
@@ -42,8 +49,8 @@ class RendererTextures {
 
     // True for SDL's software renderer: it wants mirrored copies rather than mirrored quads.
     bool software() const { return software_; }
-    // Frame pixels per picture pixel at scale 1; the software renderer's copies are made this
-    // size (never larger than the file). Taken when a picture is first uploaded.
+    // Frame pixels per picture pixel at scale 1; copies are made this size (never larger than
+    // the file). Taken when a picture is first uploaded.
     void setDrawnScale(float scale) { drawnScale_ = scale; }
 
     // The uploaded picture (mirrored left to right when asked); its texture is nullptr when
@@ -54,6 +61,7 @@ class RendererTextures {
 
   private:
     Picture upload(const Texture& texture, bool mirrored) const;
+    SDL_Surface* decodedAhead(const Texture& texture, bool mirrored, bool& opaque) const;
 
     SDL_Renderer* renderer_;
     bool software_ = false;

@@ -33,7 +33,7 @@ void SceneRenderer::draw(Scene* scene, Size design) {
     const float unitX = float(pixelWidth_) / design.width;
     const float unitY = float(pixelHeight_) / design.height;
     view_ = {unitX, 0, 0, -unitY, 0, float(pixelHeight_)};
-    textures_.setDrawnScale(std::max(unitX, unitY) / TextureCache::kImageScale);
+    textures_.setDrawnScale(drawnPictureScale({float(pixelWidth_), float(pixelHeight_)}, design));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -42,7 +42,8 @@ void SceneRenderer::draw(Scene* scene, Size design) {
 }
 
 void SceneRenderer::drawNode(Node* node, const Affine& parentToPixels) {
-    if (!node->isVisible()) return;
+    // Closed pop-ups stand at scale 0: nothing of theirs shows, so nothing is decoded for them.
+    if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return;
     const Affine toPixels = parentToPixels * node->nodeToParentTransform();
     if (node->kind() == NodeKind::Grid && static_cast<NodeGrid*>(node)->hasGrid()) {
         drawGrid(*static_cast<NodeGrid*>(node), toPixels);
@@ -90,6 +91,9 @@ void SceneRenderer::drawSelf(Node* node, const Affine& toPixels) {
 void SceneRenderer::drawPicture(const Texture* texture, const Affine& toPixels, Size content,
                                 bool flipX, SDL_Color tint) {
     if (!texture || texture->name.empty() || tint.a == 0) return;
+    // A picture wholly outside the frame (a tool waiting off the canvas) is neither drawn nor
+    // decoded; a missing one's mark is drawn wherever its node is.
+    if (texture->ok && outsideFrame(toPixels, content)) return;
     const Picture picture = textures_.get(*texture, flipX);
     if (!picture.texture) {
         drawFallback(toPixels, tint);
@@ -120,6 +124,12 @@ void SceneRenderer::drawQuad(const Picture& picture, const Affine& toPixels, con
     batch_.addQuad(toPixels, local, uv, tint, mirrorX);
     batch_.submit(renderer_, picture.texture);
     if (cover) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+}
+
+bool SceneRenderer::outsideFrame(const Affine& toPixels, Size content) const {
+    const Rect box = toPixels.applyToRect({0, 0, content.width, content.height});
+    return box.maxX() < 0 || box.maxY() < 0 || box.minX() > float(pixelWidth_) ||
+           box.minY() > float(pixelHeight_);
 }
 
 bool SceneRenderer::blitsWhole(const Picture& picture, const Affine& toPixels, const Rect& local,

@@ -56,6 +56,7 @@ class SceneRenderer {
                      SDL_Color tint);
     void drawQuad(const Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv,
                   SDL_Color tint, bool mirrorX);
+    bool outsideFrame(const Affine& toPixels, Size content) const;
     // Copies an upright, unscaled whole picture into the software target; false when it is
     // not one.
     bool blitsWhole(const Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv);

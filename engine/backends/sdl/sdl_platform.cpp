@@ -1,6 +1,11 @@
 #include "sdl_platform.h"
 
+#include "engine/director.h"
+#include "picture_surface.h"
+#include "renderer_textures.h"
 #include "sdl_window.h"
+
+#include <algorithm>
 #include "ttf_headless_platform.h"
 
 namespace eng::sdl {
@@ -15,6 +20,17 @@ Size SdlPlatform::measureText(const std::string& fontPath, float fontSize, std::
 
 Size SdlPlatform::surfaceSize() const {
     return window_.frameSize();
+}
+
+float SdlPlatform::pictureScale() const {
+    const Size design = Director::instance().getWinSize();
+    const Size frame = window_.frameSize();
+    if (design.width <= 0 || design.height <= 0 || frame.width <= 0 || frame.height <= 0) return 0;
+    return std::min(1.0f, drawnPictureScale(frame, design));
+}
+
+std::shared_ptr<void> SdlPlatform::decodePicture(const std::string& path, float scale) const {
+    return sdl::decodePicture(path, scale);
 }
 
 Scene* SdlPlatform::takeFrame() {

@@ -21,6 +21,9 @@ class SdlPlatform final : public Platform {
     Size surfaceSize() const override;
     // Only notes the scene: the loop draws the last frame's scene once.
     void draw(Scene* scene) override { pending_ = scene; }
+    // As the frame renderer's copies: one picture pixel per frame pixel, never larger.
+    float pictureScale() const override;
+    std::shared_ptr<void> decodePicture(const std::string& path, float scale) const override;
 
     // The scene to show, if a frame asked for drawing since the last call.
     Scene* takeFrame();
