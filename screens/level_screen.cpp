@@ -16,6 +16,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "screens/main_screen.h"
+#include "screens/room_pictures.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ bool Level_Screen::init() {
     startBannerScreen(this);
     layout = ScreenLayout::read();
     makeNodes();
+    // Whichever room is tapped shows its first frame at once.
+    for (const RoomEntry& room : registeredRooms()) decodeRoomAhead(room.room, false);
 
     listenForKeys(this);
     listenForTouches(this);

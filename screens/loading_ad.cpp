@@ -13,6 +13,7 @@
 #include "engine/easing.h"
 #include "rooms/room_registry.h"
 #include "screens/percent_text.h"
+#include "screens/room_pictures.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ bool Loading_AD::init() {
     switchToRectangleBanner();
     layout = ScreenLayout::read();
     makeNodes();
+    // Decoded while the bar fills.
+    if (const RoomEntry* next = roomForLevel(Which_Level)) decodeRoomAhead(next->room, true);
 
     scheduleOnce([this](float elapsed) { progressbar_fill_start(elapsed); }, 2.0f,
                  "progressbar_fill_start");
