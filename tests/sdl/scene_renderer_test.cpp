@@ -1,6 +1,7 @@
 // Frames drawn by the software renderer, checked at a few pixels.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "allocation_count.h"
@@ -282,6 +283,15 @@ TEST_F(SceneRendererTest, UprightPicturesLandExactlyWhereSdlPutsThem) {
     EXPECT_EQ(differing, 0);
     SDL_FreeSurface(sdl);
     SDL_FreeSurface(own);
+}
+
+TEST_F(SceneRendererTest, APictureAtNoNumberOrFarAwayDrawsNothing) {
+    add("white.png", {std::numeric_limits<float>::quiet_NaN(), 100});
+    add("white.png", {3e9f, -3e9f});
+    SDL_Surface* frame = shots->render(scene, {1024, 768}, {1024, 768});
+    ASSERT_NE(frame, nullptr);
+    for (int i = 0; i < 1024 * 768; ++i)
+        ASSERT_EQ(static_cast<Uint32*>(frame->pixels)[i] & 0xffffff, 0u) << "at " << i;
 }
 
 // Closed pop-ups (scale 0), hidden nodes and tools waiting off the canvas cost the first frame

@@ -139,6 +139,10 @@ bool SceneRenderer::blitsWhole(const Picture& picture, const Affine& toPixels, c
     // pictures land on exactly the pixels SDL's copy would give them.
     const Vec2 bottomLeft = toPixels.apply({local.minX(), local.minY()});
     const Vec2 topRight = toPixels.apply({local.maxX(), local.maxY()});
+    // Far off (or not a number), the values would not fit an int: SDL's path clips those.
+    auto near = [](float v) { return v > -65536.0f && v < 65536.0f; };
+    if (!near(bottomLeft.x) || !near(bottomLeft.y) || !near(topRight.x) || !near(topRight.y))
+        return false;
     const int w = int(topRight.x - bottomLeft.x), h = int(bottomLeft.y - topRight.y);
     if (w != picture.pixels->w || h != picture.pixels->h) return false;
     SDL_RenderFlush(renderer_);
