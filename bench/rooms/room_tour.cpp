@@ -16,25 +16,25 @@
 #include "app/desktop/desktop_program.h"
 #include "app/desktop/session.h"
 #include "app/native_entry.h"
+#include "rooms/room_registry.h"
 #include "tour_watch.h"
 
 namespace {
 
-const std::vector<RoomStop> kRooms = {
-    {"gardenPicture", "Garden_Clean_View"},
-    {"bedroomPicture", "Bedroom_Cleaning_View"},
-    {"kitchenPicture", "Kitchen_Cleaning_View"},
-    {"bathroomPicture", "BathRoom_Cleaning_View"},
-    {"handPicture", "Hand_View"},
-};
+// Every room of the registry, in room order, tapped by its picture on the room selection.
+std::vector<RoomStop> tourStops() {
+    std::vector<RoomStop> stops;
+    for (const RoomEntry& room : registeredRooms())
+        stops.push_back({room.pictureNode, room.screen});
+    return stops;
+}
 
 constexpr int kTours = 2;
 
-void print(const TourWatch& watch) {
+void print(const TourWatch& watch, size_t rooms) {
     std::printf("%-24s %30s %30s\n", "", "tap to first frame", "peak resident while in it");
     std::printf("%-24s %15s %14s %15s %14s\n", "room", "first visit", "second visit", "first visit",
                 "second visit");
-    const size_t rooms = kRooms.size();
     for (size_t i = 0; i < rooms; ++i) {
         const VisitFigures& first = watch.visits()[i];
         const VisitFigures& later = watch.visits()[i + rooms];
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_rooms [seconds in each room]\n");
         return 2;
     }
-    TourWatch watch(kRooms, kTours, playSeconds);
+    const std::vector<RoomStop> stops = tourStops();
+    TourWatch watch(stops, kTours, playSeconds);
     desktop::Session session;
     session.options.seed = 1;
     session.assetRoot = desktop::defaultAssetRoot();
@@ -64,6 +65,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (status != 0) return status;
-    print(watch);
+    print(watch, stops.size());
     return 0;
 }
