@@ -50,7 +50,6 @@ class Room : public eng::Layer {
     eng::ParticleSystem* burst(const char* file, eng::Vec2 where);
     // Sets the touch lock; Touch_Method lifts it.
     void lockTouches() { touchLock = 1; }
-    int& touchLockField() { return touchLock; }
 
   protected:
     explicit Room(RoomId id);

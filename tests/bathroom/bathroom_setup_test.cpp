@@ -21,69 +21,53 @@ namespace {
 
 class BathroomSetUpTest : public BathroomTest {
   protected:
+    // The room's own children, or those of the node `parent`.
     static std::vector<std::string> childNames(const std::string& parent) {
-        std::vector<std::string> names;
-        eng::Node* p = parent.empty() ? find("levelButton")->getParent() : find(parent);
-        for (eng::Node* child : p->getChildren()) names.push_back(child->getName());
-        return names;
+        return RoomTest::childNames(parent.empty() ? find("levelButton")->getParent()
+                                                   : find(parent));
     }
 };
 
-// "item*4" stands for item[1] to item[4].
-std::vector<std::string> expand(std::initializer_list<std::string> pattern) {
-    std::vector<std::string> names;
-    for (const std::string& p : pattern) {
-        const size_t star = p.find('*');
-        if (star == std::string::npos) {
-            names.push_back(p);
-            continue;
-        }
-        const int n = std::stoi(p.substr(star + 1));
-        for (int i = 1; i <= n; ++i)
-            names.push_back(p.substr(0, star) + "[" + std::to_string(i) + "]");
-    }
-    return names;
-}
-
 TEST_F(BathroomSetUpTest, NodesAreMadeInTheOrderOfTheTablesUnderTheirParents) {
-    EXPECT_THAT(childNames(""), ElementsAreArray(expand({"background",
-                                                         "levelButton",
-                                                         "moreButton",
-                                                         "nextButton",
-                                                         "mirror",
-                                                         "mirrorCrack",
-                                                         "itemShadow*4",
-                                                         "waterDust*4",
-                                                         "tub",
-                                                         "tubStain",
-                                                         "item*4",
-                                                         "itemPointer*5",
-                                                         "shadowPointer*4",
-                                                         "waterDustPointer*4",
-                                                         "mop",
-                                                         "mopHit",
-                                                         "towel",
-                                                         "towelPointer",
-                                                         "mirrorPointer",
-                                                         "mirrorPopup",
-                                                         "mirrorPanelPointer",
-                                                         "pipePointer",
-                                                         "pipeHit",
-                                                         "pipePopup",
-                                                         "pipePanelPointer",
-                                                         "tubPointer",
-                                                         "tubPopup"})));
-    EXPECT_THAT(childNames("mirrorPopup"),
-                ElementsAreArray(expand({"mirrorDimmer", "mirrorFrame", "mirrorPanel", "bigMirror",
-                                         "mirrorLines", "mirrorThumb*5", "mirrorPiece*5"})));
+    EXPECT_THAT(childNames(""), ElementsAreArray(expandNames({"background",
+                                                              "levelButton",
+                                                              "moreButton",
+                                                              "nextButton",
+                                                              "mirror",
+                                                              "mirrorCrack",
+                                                              "itemShadow*4",
+                                                              "waterDust*4",
+                                                              "tub",
+                                                              "tubStain",
+                                                              "item*4",
+                                                              "itemPointer*5",
+                                                              "shadowPointer*4",
+                                                              "waterDustPointer*4",
+                                                              "mop",
+                                                              "mopHit",
+                                                              "towel",
+                                                              "towelPointer",
+                                                              "mirrorPointer",
+                                                              "mirrorPopup",
+                                                              "mirrorPanelPointer",
+                                                              "pipePointer",
+                                                              "pipeHit",
+                                                              "pipePopup",
+                                                              "pipePanelPointer",
+                                                              "tubPointer",
+                                                              "tubPopup"})));
+    EXPECT_THAT(
+        childNames("mirrorPopup"),
+        ElementsAreArray(expandNames({"mirrorDimmer", "mirrorFrame", "mirrorPanel", "bigMirror",
+                                      "mirrorLines", "mirrorThumb*5", "mirrorPiece*5"})));
     EXPECT_THAT(childNames("pipePopup"),
-                ElementsAreArray(expand({"pipeDimmer", "pipeFrame", "pipeOutline", "pipe",
-                                         "pipePanel", "pipeThumb*4", "pipePiece*4"})));
+                ElementsAreArray(expandNames({"pipeDimmer", "pipeFrame", "pipeOutline", "pipe",
+                                              "pipePanel", "pipeThumb*4", "pipePiece*4"})));
     EXPECT_THAT(childNames("tubPopup"),
-                ElementsAreArray(expand({"tubBack", "drain", "brushPanel", "tubDust*5",
-                                         "tubDustPointer*5", "germ*3", "germPointer*3", "waterGrid",
-                                         "tapStream", "tubRim", "spray", "sprayMist", "sprayHit",
-                                         "brush", "tapPointer", "tapHit", "toolPointer"})));
+                ElementsAreArray(expandNames(
+                    {"tubBack", "drain", "brushPanel", "tubDust*5", "tubDustPointer*5", "germ*3",
+                     "germPointer*3", "waterGrid", "tapStream", "tubRim", "spray", "sprayMist",
+                     "sprayHit", "brush", "tapPointer", "tapHit", "toolPointer"})));
     EXPECT_THAT(childNames("waterGrid"), ElementsAre("tubWater"));
     for (eng::Node* child : find("levelButton")->getParent()->getChildren())
         EXPECT_EQ(child->getLocalZOrder(), 0) << child->getName();
@@ -201,9 +185,9 @@ TEST_F(BathroomSetUpTest, HitAreasMopAnchorAndTheBlueTapStream) {
 
 TEST_F(BathroomSetUpTest, OnlyTheFirstItemIsOnOfferAndEveryFieldIsZero) {
     for (const std::string& name :
-         expand({"itemPointer*5", "shadowPointer*4", "waterDustPointer*4", "towelPointer",
-                 "mirrorPointer", "mirrorPanelPointer", "pipePointer", "pipePanelPointer",
-                 "tubPointer", "tubDustPointer*5", "germPointer*3", "toolPointer"}))
+         expandNames({"itemPointer*5", "shadowPointer*4", "waterDustPointer*4", "towelPointer",
+                      "mirrorPointer", "mirrorPanelPointer", "pipePointer", "pipePanelPointer",
+                      "tubPointer", "tubDustPointer*5", "germPointer*3", "toolPointer"}))
         EXPECT_EQ(shown(name), name == "itemPointer[1]") << name;
     // The tap's hint shows, but inside the collapsed tub pop-up.
     EXPECT_TRUE(shown("tapPointer"));

@@ -15,11 +15,6 @@ namespace {
 
 class BedroomSetupTest : public BedroomTest {
   protected:
-    static std::vector<std::string> childNames(eng::Node* parent) {
-        std::vector<std::string> names;
-        for (const eng::Node* child : parent->getChildren()) names.push_back(child->getName());
-        return names;
-    }
     static std::vector<std::string> numbered(const std::string& name, int count) {
         std::vector<std::string> names;
         for (int i = 1; i <= count; ++i) names.push_back(entry(name, i));

@@ -20,11 +20,6 @@ class GardenStartTest : public RoomTest {
         GameTest::SetUp();
         enterRoom(Garden_Clean_View::createScene(), "Garden_Clean_View");
     }
-    static std::vector<std::string> childrenOf(const std::string& parent) {
-        std::vector<std::string> names;
-        for (eng::Node* child : find(parent)->getChildren()) names.push_back(child->getName());
-        return names;
-    }
 };
 
 class GardenSetUpTest : public GardenTest {};
@@ -32,23 +27,21 @@ class GardenSetUpTest : public GardenTest {};
 }  // namespace
 
 TEST_F(GardenStartTest, NodesAreMadeInTheirOrderEachPopupWithItsOwn) {
-    std::vector<std::string> room;
-    for (eng::Node* child : find("levelButton")->getParent()->getChildren())
-        room.push_back(child->getName());
-    EXPECT_THAT(room, ElementsAreArray(expandNames(
-                          {"background", "car", "houseFront", "levelButton", "moreButton",
-                           "nextButton", "dirtyPot", "brokenSlide", "litter*7", "binBack",
-                           "binFront", "litterHint", "slideHint", "slidePopup", "slidePicture",
-                           "potHint", "potPopup", "carHint", "carPopup"})));
-    EXPECT_THAT(childrenOf("slidePopup"),
+    EXPECT_THAT(childNames(find("levelButton")->getParent()),
+                ElementsAreArray(
+                    expandNames({"background", "car", "houseFront", "levelButton", "moreButton",
+                                 "nextButton", "dirtyPot", "brokenSlide", "litter*7", "binBack",
+                                 "binFront", "litterHint", "slideHint", "slidePopup",
+                                 "slidePicture", "potHint", "potPopup", "carHint", "carPopup"})));
+    EXPECT_THAT(childNames(find("slidePopup")),
                 ElementsAreArray(expandNames({"slideBackdrop", "slidePanel", "slideTray",
                                               "slideShadow", "trayPiece*5", "slidePiece*5"})));
     EXPECT_THAT(
-        childrenOf("potPopup"),
+        childNames(find("potPopup")),
         ElementsAreArray(expandNames({"potBackdrop", "potPanel", "potTray", "pot*3",
                                       "wiltedFlower*3", "tapHint", "flowerThumb*3", "freshFlower*3",
                                       "plantTarget*3", "potPointer*3", "flowerHint"})));
-    EXPECT_THAT(childrenOf("carPopup"),
+    EXPECT_THAT(childNames(find("carPopup")),
                 ElementsAreArray(expandNames(
                     {"carBackdrop", "carPanel",   "carTray",          "carBack",    "tyre",
                      "carFront",    "scratch*8",  "scratchPointer*8", "carDirt",    "waterDrop*19",

@@ -18,35 +18,12 @@ using ::testing::IsEmpty;
 
 namespace {
 
-class KitchenSetUpTest : public KitchenTest {
-  protected:
-    static std::vector<std::string> childNames(eng::Node* parent) {
-        std::vector<std::string> names;
-        for (eng::Node* child : parent->getChildren()) names.push_back(child->getName());
-        return names;
-    }
-};
-
-// "item*4" stands for item[1] to item[4].
-std::vector<std::string> expand(std::initializer_list<std::string> pattern) {
-    std::vector<std::string> names;
-    for (const std::string& p : pattern) {
-        const size_t star = p.find('*');
-        if (star == std::string::npos) {
-            names.push_back(p);
-            continue;
-        }
-        const int n = std::stoi(p.substr(star + 1));
-        for (int i = 1; i <= n; ++i)
-            names.push_back(p.substr(0, star) + "[" + std::to_string(i) + "]");
-    }
-    return names;
-}
+class KitchenSetUpTest : public KitchenTest {};
 
 TEST_F(KitchenSetUpTest, NodesAreMadeInTheOrderOfTheTableUnderTheirParents) {
-    EXPECT_THAT(
-        childNames(find("levelButton")->getParent()),
-        ElementsAreArray(expand({"background",      "levelButton",       "moreButton",
+    EXPECT_THAT(childNames(find("levelButton")->getParent()),
+                ElementsAreArray(
+                    expandNames({"background",      "levelButton",       "moreButton",
                                  "nextButton",      "cobweb*3",          "cobwebPointer*3",
                                  "cobwebTool",      "cobwebToolHit",     "backgroundDust",
                                  "mopDust*3",       "binBack",           "binFront",
@@ -58,10 +35,10 @@ TEST_F(KitchenSetUpTest, NodesAreMadeInTheOrderOfTheTableUnderTheirParents) {
                                  "basinPopup",      "fridgeTowel",       "backgroundTowelPointer",
                                  "backgroundTowel", "fridgeTowelPointer"})));
     EXPECT_THAT(childNames(find("basinPopup")),
-                ElementsAreArray(expand({"popupBack", "popupPanel", "basin", "basinDust",
-                                         "basinLiquid", "bottleThumb", "bottle", "basinPointer",
-                                         "bubble*108", "brush", "brushHit", "brushPointer",
-                                         "shower", "showerWater", "showerInUse", "showerHit"})));
+                ElementsAreArray(expandNames(
+                    {"popupBack", "popupPanel", "basin", "basinDust", "basinLiquid", "bottleThumb",
+                     "bottle", "basinPointer", "bubble*108", "brush", "brushHit", "brushPointer",
+                     "shower", "showerWater", "showerInUse", "showerHit"})));
 }
 
 struct NodeCase {

@@ -91,6 +91,12 @@ void RoomTest::rub(eng::Vec2 p, int moves) {
     for (int i = 0; i < moves; ++i) moveTo(p);
 }
 
+std::vector<std::string> RoomTest::childNames(const eng::Node* parent) {
+    std::vector<std::string> names;
+    for (const eng::Node* child : parent->getChildren()) names.push_back(child->getName());
+    return names;
+}
+
 std::vector<std::string> RoomTest::expandNames(std::initializer_list<std::string> pattern) {
     std::vector<std::string> names;
     for (const std::string& p : pattern) {

@@ -67,6 +67,8 @@ class RoomTest : public GameTest {
     // Node names from a pattern: "dirt*4" stands for dirt[1] to dirt[4], other words for
     // themselves.
     static std::vector<std::string> expandNames(std::initializer_list<std::string> pattern);
+    // The names of a node's children, in the order they were added.
+    static std::vector<std::string> childNames(const eng::Node* parent);
     // "name[i]", as array entries are named.
     static std::string entry(const std::string& name, int i) {
         return name + "[" + std::to_string(i) + "]";
