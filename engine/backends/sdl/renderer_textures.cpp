@@ -25,7 +25,7 @@ class TextureUploads {
         if (p.texture) SDL_DestroyTexture(p.texture);
         if (p.pixels) SDL_FreeSurface(p.pixels);
     }
-    const Upload* find(SDL_Renderer* r, bool mirrored) const {
+    Upload* find(SDL_Renderer* r, bool mirrored) {
         auto it = std::find_if(uploads.begin(), uploads.end(), [&](const Upload& u) {
             return u.renderer == r && u.mirrored == mirrored;
         });
@@ -87,20 +87,24 @@ Picture RendererTextures::upload(const Texture& texture, bool mirrored) const {
         if (!pixels) return p;
         p.opaque = isOpaque(pixels);
     }
-    p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    if (!p.texture) {
-        SDL_FreeSurface(pixels);
+    if (software_) {
+        p.pixels = pixels;
+        if (!pixelsOnly_) needTexture(p);
         return p;
     }
-    preparePicture(renderer_, p.texture);
-    if (software_)
-        p.pixels = pixels;
-    else
-        SDL_FreeSurface(pixels);
+    p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (p.texture) preparePicture(renderer_, p.texture);
+    SDL_FreeSurface(pixels);
     return p;
 }
 
-Picture RendererTextures::get(const Texture& texture, bool mirrored) {
+void RendererTextures::needTexture(Picture& p) const {
+    if (p.texture || !p.pixels) return;
+    p.texture = SDL_CreateTextureFromSurface(renderer_, p.pixels);
+    if (p.texture) preparePicture(renderer_, p.texture);
+}
+
+Picture& RendererTextures::get(const Texture& texture, bool mirrored) {
     mirrored = mirrored && software_;  // a GPU mirrors in the geometry
     // The handle belongs to the cache entry; drawing fills it in on first use.
     auto& handle = texture.backendHandle;
@@ -109,7 +113,7 @@ Picture RendererTextures::get(const Texture& texture, bool mirrored) {
         holder = std::make_shared<TextureUploads>();
         handle = holder;
     }
-    if (const TextureUploads::Upload* u = holder->find(renderer_, mirrored)) return u->picture;
+    if (TextureUploads::Upload* u = holder->find(renderer_, mirrored)) return u->picture;
 
     holder->uploads.push_back({renderer_, mirrored, upload(texture, mirrored)});
     ++uploads_;

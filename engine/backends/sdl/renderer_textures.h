@@ -32,9 +32,13 @@ float drawnPictureScale(Size frame, Size design);
 
 // One upload of a picture.
 struct Picture {
-    SDL_Texture* texture = nullptr;  // nullptr: the file could not be read
-    SDL_Surface* pixels = nullptr;   // software renderer only: what the texture was made of
-    bool opaque = false;             // no pixel lets anything through
+    // SDL's copy; with a software target only made once SDL draws the picture (see
+    // setPixelsOnly), so most pictures are kept once.
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // software renderer only: what the texture is made of
+    bool opaque = false;            // no pixel lets anything through
+
+    bool readable() const { return texture || pixels; }  // false: the file could not be read
 };
 
 // Blending and filtering for a picture drawn by `renderer`.
@@ -55,7 +59,13 @@ class RendererTextures {
 
     // The uploaded picture (mirrored left to right when asked); its texture is nullptr when
     // the file cannot be read (tried once only).
-    Picture get(const Texture& texture, bool mirrored = false);
+    // The reference holds until the next call.
+    Picture& get(const Texture& texture, bool mirrored = false);
+    // Software renderer: when true, uploads keep only their pixels (the frame renderer draws
+    // most pictures from them itself) until needTexture() asks for SDL's copy too.
+    void setPixelsOnly(bool on) { pixelsOnly_ = on && software_; }
+    // Makes SDL's copy of a picture that has only its pixels yet.
+    void needTexture(Picture& picture) const;
     // How many uploads this renderer has made (each picture and mirroring at most once).
     int uploads() const { return uploads_; }
 
@@ -66,6 +76,7 @@ class RendererTextures {
     SDL_Renderer* renderer_;
     bool software_ = false;
     float drawnScale_ = 1;
+    bool pixelsOnly_ = false;
     std::vector<std::weak_ptr<TextureUploads>> holders_;
     int uploads_ = 0;
 };

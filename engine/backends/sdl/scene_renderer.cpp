@@ -94,8 +94,8 @@ void SceneRenderer::drawPicture(const Texture* texture, const Affine& toPixels, 
     // A picture wholly outside the frame (a tool waiting off the canvas) is neither drawn nor
     // decoded; a missing one's mark is drawn wherever its node is.
     if (texture->ok && outsideFrame(toPixels, content)) return;
-    const Picture picture = textures_.get(*texture, flipX);
-    if (!picture.texture) {
+    Picture& picture = textures_.get(*texture, flipX);
+    if (!picture.readable()) {
         drawFallback(toPixels, tint);
         return;
     }
@@ -104,8 +104,8 @@ void SceneRenderer::drawPicture(const Texture* texture, const Affine& toPixels, 
              flipX && !textures_.software());
 }
 
-void SceneRenderer::drawQuad(const Picture& picture, const Affine& toPixels, const Rect& local,
-                             UvRect uv, SDL_Color tint, bool mirrorX) {
+void SceneRenderer::drawQuad(Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv,
+                             SDL_Color tint, bool mirrorX) {
     const bool upright = toPixels.b == 0 && toPixels.c == 0 && toPixels.a > 0 && toPixels.d < 0;
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     // A picture with nothing to let through is copied without blending.
@@ -120,6 +120,8 @@ void SceneRenderer::drawQuad(const Picture& picture, const Affine& toPixels, con
             return;
         }
     }
+    textures_.needTexture(picture);
+    if (!picture.texture) return;
     if (cover) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
     batch_.addQuad(toPixels, local, uv, tint, mirrorX);
     batch_.submit(renderer_, picture.texture);

@@ -41,7 +41,11 @@ class SceneRenderer {
     void draw(Scene* scene, Size design);
     // The ARGB8888 surface a software renderer draws into: turned, tinted and added pictures
     // are then drawn into it directly, much faster than SDL's software renderer draws them.
-    void setSoftwareTarget(SDL_Surface* surface) { softTarget_ = surface; }
+    // Pictures then keep only their pixels until SDL itself has to draw them.
+    void setSoftwareTarget(SDL_Surface* surface) {
+        softTarget_ = surface;
+        textures_.setPixelsOnly(surface != nullptr);
+    }
 
     SDL_Renderer* renderer() const { return renderer_; }
     const RendererTextures& textures() const { return textures_; }
@@ -54,7 +58,7 @@ class SceneRenderer {
     void drawSelf(Node* node, const Affine& toPixels);
     void drawPicture(const Texture* texture, const Affine& toPixels, Size content, bool flipX,
                      SDL_Color tint);
-    void drawQuad(const Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv,
+    void drawQuad(Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv,
                   SDL_Color tint, bool mirrorX);
     bool outsideFrame(const Affine& toPixels, Size content) const;
     // Copies an upright, unscaled whole picture into the software target; false when it is

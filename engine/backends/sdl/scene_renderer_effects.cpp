@@ -38,8 +38,8 @@ void SceneRenderer::drawProgress(ProgressTimer& timer, const Affine& toPixels) {
     const SDL_Color tint = sprite ? multiply(tintOf(timer), tintOf(*sprite)) : tintOf(timer);
     if (!sprite || !sprite->getTexture() || sprite->getTexture()->name.empty() || tint.a == 0)
         return;
-    const Picture picture = textures_.get(*sprite->getTexture(), sprite->isFlippedX());
-    if (!picture.texture) {
+    Picture& picture = textures_.get(*sprite->getTexture(), sprite->isFlippedX());
+    if (!picture.readable()) {
         drawFallback(toPixels, tint);
         return;
     }
@@ -67,6 +67,7 @@ void SceneRenderer::drawProgress(ProgressTimer& timer, const Affine& toPixels) {
     for (int i = 1; i + 1 < fan.count; ++i)
         batch_.addTriangle(corner(fan.points[size_t(i)]), corner(fan.points[size_t(i + 1)]),
                            corner(fan.points[0]), tint);
+    textures_.needTexture(picture);
     batch_.submit(renderer_, picture.texture);
 }
 
@@ -74,7 +75,8 @@ void SceneRenderer::drawParticles(ParticleSystem& system, const Affine& toPixels
     const int count = system.getParticleCount();
     if (!system.isValid() || count == 0 || system.getOpacity() == 0) return;
     const Texture* file = system.getTexture();
-    const Picture picture = file && !file->name.empty() ? textures_.get(*file) : Picture{};
+    Picture none;
+    Picture& picture = file && !file->name.empty() ? textures_.get(*file) : none;
     const bool additive = system.config().blendDestination == kGlOne;
     const bool soft = drawsSoftly() && picture.pixels;
     if (soft) SDL_RenderFlush(renderer_);
@@ -102,6 +104,7 @@ void SceneRenderer::drawParticles(ParticleSystem& system, const Affine& toPixels
             batch_.addQuad(toPixels * quad, {-1, -1, 2, 2}, {}, colour);
     }
     if (soft) return;
+    textures_.needTexture(picture);
     const SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     // Blend modes are taken when a draw is queued, so the picture can be shared with sprites.
     if (picture.texture) SDL_SetTextureBlendMode(picture.texture, mode);
