@@ -22,14 +22,6 @@ constexpr RubRule kBrushRub{.step = 3,
                             .hideHint = OnContact::AtFinish,
                             .clearAtFinish = false};
 
-// For ever: from the tools' corner to `target`, hidden back, a pause, shown again.
-eng::ActionPtr toolHint(eng::Vec2 rest, eng::Vec2 target) {
-    return eng::RepeatForever::create(eng::Sequence::create(
-        eng::Show::create(), eng::MoveTo::create(0.5f, target), eng::DelayTime::create(0.5f),
-        eng::Hide::create(), eng::MoveTo::create(0.1f, rest), eng::DelayTime::create(0.5f),
-        eng::Show::create(), eng::DelayTime::create(0.3f)));
-}
-
 void setAllVisible(eng::Sprite* const* nodes, int count, bool visible) {
     for (int i = 1; i <= count; ++i) nodes[i]->setVisible(visible);
 }
@@ -106,12 +98,12 @@ void BathRoom_Cleaning_View::Water_Scale_Zero_Particle(float /*elapsed*/) {
 // must not have it running on under the child's finger.
 void BathRoom_Cleaning_View::Spray_Pointer_Move_Method(float /*elapsed*/) {
     if (spray.state != kToolAtRest) return;
-    nodes.toolPointer->runAction(toolHint(at(kToolPointerRest), nodes.germ[1]->getPosition()));
+    nodes.toolPointer->runAction(dragHintLoop(at(kToolPointerRest), nodes.germ[1]->getPosition()));
 }
 
 void BathRoom_Cleaning_View::Green_Dust_Pointer_Move_Method(float /*elapsed*/) {
     if (brush.state != kToolAtRest) return;
-    nodes.toolPointer->runAction(toolHint(at(kToolPointerRest), at(kDirtHintTo)));
+    nodes.toolPointer->runAction(dragHintLoop(at(kToolPointerRest), at(kDirtHintTo)));
 }
 
 // The spray sounds all the time it is held, and takes no touch lock. A sprayed germ is marked

@@ -59,15 +59,10 @@ bool Bedroom_Cleaning_View::init() {
 
 // Touches reach the header only until the bin is in; then the bin's hint shows the way.
 void Bedroom_Cleaning_View::startOpening() {
-    runAction(
-        after(kOpeningLockSeconds, eng::CallFunc::create([this] {
-                  touchLock = 0;
-                  nodes.binPointer->runAction(eng::RepeatForever::create(eng::Sequence::create(
-                      eng::Show::create(), eng::MoveTo::create(0.5f, at(kBinHintTo)),
-                      eng::DelayTime::create(0.5f), eng::Hide::create(),
-                      eng::MoveTo::create(0.1f, at(kBinHintFrom)), eng::DelayTime::create(0.5f),
-                      eng::Show::create(), eng::DelayTime::create(0.3f))));
-              })));
+    runAction(after(kOpeningLockSeconds, eng::CallFunc::create([this] {
+                        touchLock = 0;
+                        nodes.binPointer->runAction(dragHintLoop(at(kBinHintFrom), at(kBinHintTo)));
+                    })));
 }
 
 // Every step that matches runs; one that sets the touch lock does not stop the ones after it.

@@ -8,25 +8,13 @@
 
 using namespace garden;
 
-namespace {
-
-// For ever: shown over the first piece, to the bin's mouth, hidden back.
-eng::ActionPtr litterHintLoop(eng::Vec2 from, eng::Vec2 to) {
-    return eng::RepeatForever::create(eng::Sequence::create(
-        eng::Show::create(), eng::MoveTo::create(0.5f, to), eng::DelayTime::create(0.5f),
-        eng::Hide::create(), eng::MoveTo::create(0.1f, from), eng::DelayTime::create(0.5f),
-        eng::Show::create(), eng::DelayTime::create(0.3f)));
-}
-
-}  // namespace
-
 // The bin's halves slide in as the swoosh plays; a second in, touches unlock and the hint runs.
 void Garden_Clean_View::startBin() {
     for (eng::Sprite* half : {nodes.binBack, nodes.binFront})
         half->runAction(after(0.5f, easedMove(0.5f, at(kBinIn))));
     later(1.0f, [this] {
         touchLock = 0;
-        nodes.litterHint->runAction(litterHintLoop(at(kLitterHintFrom), at(kLitterHintTo)));
+        nodes.litterHint->runAction(dragHintLoop(at(kLitterHintFrom), at(kLitterHintTo)));
     });
 }
 

@@ -11,14 +11,6 @@ using namespace kitchen;
 
 namespace {
 
-// For ever: shown, from the floor to the bin's mouth, hidden back, a pause, shown again.
-eng::ActionPtr binHint(eng::Vec2 rest, eng::Vec2 target) {
-    return eng::RepeatForever::create(eng::Sequence::create(
-        eng::Show::create(), eng::MoveTo::create(0.5f, target), eng::DelayTime::create(0.5f),
-        eng::Hide::create(), eng::MoveTo::create(0.1f, rest), eng::DelayTime::create(0.5f),
-        eng::Show::create(), eng::DelayTime::create(0.3f)));
-}
-
 // For ever round the basin, 0.8 s a leg.
 eng::ActionPtr brushPath(const ScreenLayout& layout) {
     std::vector<eng::ActionPtr> legs;
@@ -87,7 +79,7 @@ void Kitchen_Cleaning_View::addBubbles() {
 
 void Kitchen_Cleaning_View::startHints() {
     // Shown by its own first step: the room's opening hint.
-    nodes.binPointer->runAction(binHint(at(kBinPointerAt), at(kBinPointerTo)));
+    nodes.binPointer->runAction(dragHintLoop(at(kBinPointerAt), at(kBinPointerTo)));
     // Its path waits for the brush's first pick-up.
     nodes.brushPointer->runAction(brushPath(layout));
     nodes.brushPointer->pause();

@@ -29,6 +29,13 @@ eng::Sprite* addPointer(eng::Node* parent, eng::Vec2 position, float scale, floa
     return pointer;
 }
 
+eng::ActionPtr dragHintLoop(eng::Vec2 rest, eng::Vec2 target) {
+    return eng::RepeatForever::create(eng::Sequence::create(
+        eng::Show::create(), eng::MoveTo::create(0.5f, target), eng::DelayTime::create(0.5f),
+        eng::Hide::create(), eng::MoveTo::create(0.1f, rest), eng::DelayTime::create(0.5f),
+        eng::Show::create(), eng::DelayTime::create(0.3f)));
+}
+
 void startBob(eng::Node* pointer, Bob direction, float distance) {
     const eng::Vec2 from = pointer->getPosition();
     const eng::Vec2 by = shift(direction, distance);

@@ -24,6 +24,10 @@ void startBob(eng::Node* pointer, Bob direction, float distance = 20);
 // Moves the pointer to `place` and bobs it there instead.
 void bobAt(eng::Node* pointer, eng::Vec2 place, Bob direction, float distance = 20);
 
+// For ever: shown, 0.5 s from `rest` to `target`, a 0.5 s wait, hidden, 0.1 s back, a 0.5 s
+// pause, shown again for 0.3 s: the hint that shows a drag (litter to a bin, a tool to its dirt).
+eng::ActionPtr dragHintLoop(eng::Vec2 rest, eng::Vec2 target);
+
 // Points, outside the canvas: where a finished hint goes.
 inline constexpr eng::Vec2 kHintParked{2000, 2000};
 
