@@ -76,6 +76,10 @@ int runProgram(std::span<const std::string> args, NativeEntry entry) {
         std::cout << usageLine() << "\n\n" << helpText();
         return kExitOk;
     }
+    if (session.options.version) {
+        std::cout << "sparklenook " << programVersion() << '\n';
+        return kExitOk;
+    }
     if (!session.options.script.empty() && !loadScript(session.options.script, session))
         return kExitUsage;
 

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/desktop/program_options.h"
 #include "asset_decoding.h"
 #include "engine/application.h"
 #include "engine/director.h"
@@ -23,7 +24,10 @@ GameHost::GameHost(const Session& session)
       captionFont_(session.assetRoot + "/" + kCaptionFont),
       shots_(fonts_, captionFont_) {
     ads_.setBannerHeight(bannerHeight_);
-    if (session.log) session.log->attach(ads_);
+    if (session.log) {
+        session.log->attach(ads_);
+        session.log->write("start", {{"program", "sparklenook"}, {"version", programVersion()}});
+    }
     if (session.options.seed) eng::seedRandom(*session.options.seed);
     eng::FileUtils& files = eng::FileUtils::instance();
     files.clearRecord();

@@ -84,10 +84,11 @@ OptionsResult parseOptions(std::span<const std::string> args) {
             value = arg.substr(arg.find('=') + 1);
         }
         if (!joined && (name == "--headless" || name == "--strict-assets" || name == "--help" ||
-                        name == "--quit-after-first-frame")) {
+                        name == "--version" || name == "--quit-after-first-frame")) {
             if (name == "--headless") o.headless = true;
             if (name == "--strict-assets") o.strictAssets = true;
             if (name == "--help") o.help = true;
+            if (name == "--version") o.version = true;
             if (name == "--quit-after-first-frame") o.quitAfterFirstFrame = true;
             continue;
         }
@@ -115,10 +116,14 @@ OptionsResult parseOptions(std::span<const std::string> args) {
     return r;
 }
 
+std::string_view programVersion() {
+    return SN_VERSION;
+}
+
 std::string_view usageLine() {
     return "usage: sparklenook [--headless] [--script FILE] [--log FILE] [--seed N] "
            "[--banner-height PX] [--frame WxH] [--assets DIR] [--strict-assets] "
-           "[--record DIR] [--speed N] [--quit-after-first-frame] [--help]";
+           "[--record DIR] [--speed N] [--quit-after-first-frame] [--help] [--version]";
 }
 
 // The help text below states these limits.
@@ -150,6 +155,7 @@ std::string_view helpText() {
                       end as soon as the first frame is in the window, saying so on
                       standard error (bench/first_frame.py times the start with it)
   --help              this text
+  --version           the program's name and version
 
 Keys in a window:
   F11 or Alt+Enter    full screen and back

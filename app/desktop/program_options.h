@@ -26,6 +26,7 @@ struct ProgramOptions {
     int speed = 1;  // game frames per real frame in a window (a fast-forwarded demo or test)
     bool quitAfterFirstFrame = false;  // times the start: ends once a frame is in the window
     bool help = false;
+    bool version = false;
 };
 
 struct OptionsResult {
@@ -35,6 +36,9 @@ struct OptionsResult {
 
 // `args` without the program name.
 OptionsResult parseOptions(std::span<const std::string> args);
+
+// The release, as the project's version names it ("0.1.0").
+std::string_view programVersion();
 
 std::string_view usageLine();
 std::string_view helpText();

@@ -10,11 +10,13 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/desktop/desktop_program.h"
+#include "app/desktop/program_options.h"
 #include "test_files.h"
 #include "tiny_app.h"
 
@@ -195,6 +197,16 @@ TEST_F(DesktopProgramTest, HelpNamesEveryOption) {
         EXPECT_NE(out.find(option), std::string::npos) << option;
 }
 
+TEST_F(DesktopProgramTest, VersionSaysTheNameAndReleaseAndLaunchesNothing) {
+    const std::string version(desktop::programVersion());
+    EXPECT_TRUE(std::regex_match(version, std::regex(R"([0-9]+\.[0-9]+\.[0-9]+)"))) << version;
+    const int launchesBefore = tinyAppLaunches();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--headless", "--version"}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "sparklenook " + version + "\n");
+    EXPECT_EQ(tinyAppLaunches(), launchesBefore);
+}
+
 TEST_F(DesktopProgramTest, ScriptedRunLogsEveryEventAndDumpsTheScene) {
     const std::string dump = files.path("scene.json");
     const std::string file = script(
@@ -212,6 +224,10 @@ TEST_F(DesktopProgramTest, ScriptedRunLogsEveryEventAndDumpsTheScene) {
     ASSERT_EQ(run({"--headless", "--script", file, "--log", files.path("log.jsonl")}), 0) << errors;
 
     const std::vector<Json> want = {
+        {{"t", 0.0},
+         {"ev", "start"},
+         {"program", "sparklenook"},
+         {"version", desktop::programVersion()}},
         {{"t", 0.0}, {"ev", "log"}, {"tag", "tiny"}, {"text", "tinyAppEntry"}},
         {{"t", 0.0}, {"ev", "music"}, {"file", "music.wav"}, {"loop", true}},
         {{"t", 0.0}, {"ev", "music_volume"}, {"value", 0.5}},
