@@ -49,6 +49,12 @@ bool loadScript(const std::string& file, Session& session) {
         std::cerr << parsed.error << '\n';
         return false;
     }
+    // Without the simulated service nothing answers the banner-height query.
+    for (const eng::script::Command& c : parsed.commands) {
+        if (c.kind != eng::script::CommandKind::Banner || session.options.simulateAds) continue;
+        std::cerr << session.scriptName << ':' << c.line << ": 'banner' needs --simulate-ads\n";
+        return false;
+    }
     session.commands = std::move(parsed.commands);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "app/desktop/game_host.h"
 
+#include <SDL.h>
+
 #include <iostream>
 
 #include "app/desktop/program_options.h"
@@ -16,16 +18,31 @@ namespace desktop {
 namespace {
 // The game's one font, also used to label the simulated ads.
 constexpr const char* kCaptionFont = "fonts/Marker Felt.ttf";
+
+// A window opens the more-apps page in the player's browser (a new tab on the web); a
+// headless run never starts one.
+eng::MoreAppsLink::Opener opener(const Session& session) {
+    if (session.options.headless) return {};
+    return [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            std::cerr << "sparklenook: cannot open " << url << " (" << SDL_GetError() << ")\n";
+    };
+}
+
 }  // namespace
 
 GameHost::GameHost(const Session& session)
     : session_(session),
       bannerHeight_(session.options.bannerHeight),
+      link_(session.options.moreAppsUrl, opener(session)),
       captionFont_(session.assetRoot + "/" + kCaptionFont),
       shots_(fonts_, captionFont_) {
-    ads_.setBannerHeight(bannerHeight_);
+    if (session.options.simulateAds) {
+        simulated_ = std::make_unique<eng::SimulatedAdHost>();
+        simulated_->setBannerHeight(bannerHeight_);
+    }
     if (session.log) {
-        session.log->attach(ads_);
+        session.log->attach(simulated_.get());
         session.log->write("start", {{"program", "sparklenook"}, {"version", programVersion()}});
     }
     if (session.options.seed) eng::seedRandom(*session.options.seed);
@@ -76,12 +93,15 @@ int GameHost::finish(const eng::script::ScriptPlayer& player) {
 
 void GameHost::setBannerHeight(int pixels) {
     bannerHeight_ = pixels;
-    ads_.setBannerHeight(pixels);
+    if (simulated_) simulated_->setBannerHeight(pixels);
 }
 
 bool GameHost::shot(const std::string& file) {
     eng::Director& d = eng::Director::instance();
-    const eng::sdl::AdView ads{ads_.shown(), bannerHeight_};
+    if (!simulated_)
+        return shots_.save(file, d.getRunningScene(), d.getWinSize(),
+                           eng::platform().surfaceSize());
+    const eng::sdl::AdView ads{simulated_->shown(), bannerHeight_};
     return shots_.save(file, d.getRunningScene(), d.getWinSize(), eng::platform().surfaceSize(),
                        &ads);
 }
@@ -90,7 +110,7 @@ LaunchedGame::LaunchedGame(GameHost& host, eng::Application& app, eng::Platform&
     : host_(host) {
     eng::setPlatform(&platform);
     eng::FileUtils::instance().setAssetRoot(host.session().assetRoot);
-    eng::setHostBridge(&host.ads());
+    eng::setHostBridge(&host.adService());
     app.applicationDidFinishLaunching();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// What both runs share: SDL's image and font libraries, the simulated ad service, the event
-// log's observers, the strict asset check and the script's requests (banner height,
-// screenshots, quit).
+// What both runs share: SDL's image and font libraries, the ad service's stand-in (the
+// simulated service under --simulate-ads, else the more-apps link alone), the event log's
+// observers, the strict asset check and the script's requests (banner height, screenshots,
+// quit).
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/desktop/session.h"
 #include "font_cache.h"
+#include "more_apps_link.h"
 #include "script/script_actions.h"
 #include "script/script_player.h"
 #include "sdl_libraries.h"
@@ -42,7 +45,12 @@ class GameHost final : public eng::script::ScriptActions {
     bool quitRequested() const { return quit_; }
 
     eng::sdl::FontCache& fonts() { return fonts_; }
-    eng::SimulatedAdHost& ads() { return ads_; }
+    // The simulated ad service; null in a player's run, which has none.
+    eng::SimulatedAdHost* simulatedAds() { return simulated_.get(); }
+    // What answers the game's ad bridge in this run.
+    eng::HostBridge& adService() {
+        return simulated_ ? static_cast<eng::HostBridge&>(*simulated_) : link_;
+    }
     int bannerHeight() const { return bannerHeight_; }
     // The font that labels the ad strips.
     const std::string& captionFont() const { return captionFont_; }
@@ -52,8 +60,9 @@ class GameHost final : public eng::script::ScriptActions {
     const Session& session_;
     eng::sdl::SdlLibraries libraries_;  // outlives the fonts and renderers below
     eng::sdl::FontCache fonts_;
-    eng::SimulatedAdHost ads_;
+    std::unique_ptr<eng::SimulatedAdHost> simulated_;
     int bannerHeight_ = 0;
+    eng::MoreAppsLink link_;
     std::string captionFont_;
     eng::sdl::ShotRenderer shots_;
     std::vector<std::string> missing_;

@@ -35,6 +35,19 @@ std::string readFrame(std::string_view s, ProgramOptions& o) {
     return "";
 }
 
+// What is wrong with a web address to open; "" when it is one. Only http and https: the page
+// must never reach the player's files or run script.
+std::string readUrl(std::string_view s, ProgramOptions& o) {
+    const bool web = s.starts_with("https://") || s.starts_with("http://");
+    if (!web || s.size() > kLongestUrl || s.find("://") + 3 == s.size())
+        return "an http:// or https:// address of at most " + std::to_string(kLongestUrl) +
+               " characters";
+    for (const char c : s)
+        if (c <= ' ' || c > '~') return "an address without spaces or control characters";
+    o.moreAppsUrl = s;
+    return "";
+}
+
 // Sets the option `name` from `value`; what is wrong with the value, "" when it fits.
 std::string readValue(std::string_view name, std::string_view value, ProgramOptions& o) {
     if (name == "--script" || name == "--log" || name == "--assets" || name == "--record") {
@@ -56,6 +69,7 @@ std::string readValue(std::string_view name, std::string_view value, ProgramOpti
         o.bannerHeight = *px;
         return "";
     }
+    if (name == "--more-apps-url") return readUrl(value, o);
     if (name == "--speed") {
         const auto n = whole<int>(value);
         if (!n || *n < 1 || *n > kFastestSpeed) return "a whole number from 1 to 16";
@@ -67,7 +81,8 @@ std::string readValue(std::string_view name, std::string_view value, ProgramOpti
 
 bool takesValue(std::string_view name) {
     return name == "--script" || name == "--log" || name == "--seed" || name == "--banner-height" ||
-           name == "--frame" || name == "--assets" || name == "--record" || name == "--speed";
+           name == "--frame" || name == "--assets" || name == "--record" || name == "--speed" ||
+           name == "--more-apps-url";
 }
 
 }  // namespace
@@ -84,8 +99,10 @@ OptionsResult parseOptions(std::span<const std::string> args) {
             value = arg.substr(arg.find('=') + 1);
         }
         if (!joined && (name == "--headless" || name == "--strict-assets" || name == "--help" ||
-                        name == "--version" || name == "--quit-after-first-frame")) {
+                        name == "--version" || name == "--quit-after-first-frame" ||
+                        name == "--simulate-ads")) {
             if (name == "--headless") o.headless = true;
+            if (name == "--simulate-ads") o.simulateAds = true;
             if (name == "--strict-assets") o.strictAssets = true;
             if (name == "--help") o.help = true;
             if (name == "--version") o.version = true;
@@ -113,6 +130,9 @@ OptionsResult parseOptions(std::span<const std::string> args) {
         r.error = "--quit-after-first-frame needs a window, not --headless";
     if (!o.headless && !o.record.empty()) r.error = "--record needs --headless";
     if (o.headless && o.speed != 1) r.error = "--speed needs a window, not --headless";
+    if (!o.simulateAds && o.bannerHeight != 0) r.error = "--banner-height needs --simulate-ads";
+    if (o.simulateAds && !o.moreAppsUrl.empty())
+        r.error = "--more-apps-url opens the page only without --simulate-ads";
     return r;
 }
 
@@ -122,8 +142,9 @@ std::string_view programVersion() {
 
 std::string_view usageLine() {
     return "usage: sparklenook [--headless] [--script FILE] [--log FILE] [--seed N] "
-           "[--banner-height PX] [--frame WxH] [--assets DIR] [--strict-assets] "
-           "[--record DIR] [--speed N] [--quit-after-first-frame] [--help] [--version]";
+           "[--simulate-ads] [--banner-height PX] [--more-apps-url URL] [--frame WxH] "
+           "[--assets DIR] [--strict-assets] [--record DIR] [--speed N] "
+           "[--quit-after-first-frame] [--help] [--version]";
 }
 
 // The help text below states these limits.
@@ -139,8 +160,13 @@ std::string_view helpText() {
                       in real time, and the game stays open afterwards
   --log FILE          every observable event as one JSON object a line ('-': standard output)
   --seed N            seeds the game's random source
+  --simulate-ads      a simulated ad service, for tests and development: its banners and
+                      interstitials are marked over the frame and its calls are logged;
+                      without it there is no ad service (no banner, nothing drawn)
   --banner-height PX  what the simulated ad service answers for the banner height (0;
-                      at most 8192)
+                      at most 8192); needs --simulate-ads
+  --more-apps-url URL the http:// or https:// address the more-apps page opens (in the
+                      browser; headless runs only log it); without it the page does nothing
   --frame WxH         frame size in pixels (1024x768, at most 8192x8192); the design canvas
                       stretches over it
   --assets DIR        where the built assets are (default: next to the program, or the
@@ -173,7 +199,8 @@ comment; coordinates in design units (1024 x 768, origin lower-left, y up):
   tap X Y                 down, one frame, up
   key back                the back key released
   background | foreground
-  banner PX               the simulated banner height from now on (0 to 8192)
+  banner PX               the simulated banner height from now on (0 to 8192; needs
+                          --simulate-ads)
   dump FILE               the running scene as JSON
   shot FILE               a PNG of the current frame
   quit

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the desktop program.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,13 +12,18 @@ namespace desktop {
 
 // The most game frames a window runs to one real frame (--speed).
 inline constexpr int kFastestSpeed = 16;
+// The longest web address the more-apps page takes (--more-apps-url).
+inline constexpr size_t kLongestUrl = 2048;
 
 struct ProgramOptions {
     bool headless = false;  // no window, no sound device; time moves only by the script
     std::string script;     // "-" reads standard input; empty: none
     std::string log;        // JSON-lines event log; "-" writes standard output
     std::optional<std::uint64_t> seed;
-    int bannerHeight = 0;   // the simulated ad service's banner height, pixels
+    bool simulateAds = false;  // the simulated ad service and its marks, for tests and development
+    int bannerHeight = 0;      // the simulated ad service's banner height, pixels
+    std::string
+        moreAppsUrl;        // without simulated ads: what the more-apps page opens; empty: nothing
     int frameWidth = 1024;  // frame in pixels; the design canvas stretches over it
     int frameHeight = 768;
     std::string assets;         // empty: found next to the program or in the build tree

@@ -35,8 +35,9 @@ bool WindowRun::open() {
     eng::sdl::FontCache& fonts = host_.fonts();
     platform_ = std::make_unique<eng::sdl::SdlPlatform>(*window_, sound_, fonts);
     renderer_ = std::make_unique<eng::sdl::SceneRenderer>(window_->renderer(), fonts);
-    overlay_ =
-        std::make_unique<eng::sdl::AdOverlay>(window_->renderer(), fonts, host_.captionFont());
+    if (host_.simulatedAds())
+        overlay_ =
+            std::make_unique<eng::sdl::AdOverlay>(window_->renderer(), fonts, host_.captionFont());
     game_ = std::make_unique<LaunchedGame>(host_, *app_, *platform_);
     if (!host_.checkAssets()) return false;
     player_ =
@@ -117,7 +118,7 @@ void WindowRun::present() {
     SDL_RenderSetViewport(window_->renderer(), &frame);
     renderer_->setSoftwareTarget(window_->softwareFrame());
     renderer_->draw(scene, eng::Director::instance().getWinSize());
-    overlay_->draw(host_.ads().shown(), host_.bannerHeight());
+    if (overlay_) overlay_->draw(host_.simulatedAds()->shown(), host_.bannerHeight());
     SDL_RenderPresent(window_->renderer());
     if (session_.watch) session_.watch->presented();
     if (shown_) return;

@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/desktop/desktop_program.h"
@@ -78,6 +79,13 @@ TEST_F(DesktopProgramTest, BadCommandLinesExitWithUsage) {
         {"--speed", "17"},
         {"--speed", "2.5"},
         {"--headless", "--speed", "2"},
+        {"--banner-height", "40"},
+        {"--more-apps-url", "ftp://example.org/apps"},
+        {"--more-apps-url", "javascript:alert(1)"},
+        {"--more-apps-url", "https://"},
+        {"--more-apps-url", "https://example.org/more apps"},
+        {"--more-apps-url", "https://example.org/" + std::string(2048, 'a')},
+        {"--simulate-ads", "--more-apps-url", "https://example.org/apps"},
     };
     for (const auto& args : cases) {
         const int launchesBefore = tinyAppLaunches();
@@ -177,6 +185,7 @@ TEST_F(DesktopProgramTest, ABadScriptLineStopsTheRunBeforeItStarts) {
         {"fly 1 2\n", 1},
         {"wait 1\n\n# fine so far\ntap 1\nwait 1\n", 4},
         {"wait 1\nkey back\nbanner wide\n", 3},
+        {"wait 1\nbanner 40\n", 2},  // no simulated ad service to answer
     };
     for (const Case& c : cases) {
         const std::string file = script(c.text);
@@ -192,8 +201,9 @@ TEST_F(DesktopProgramTest, HelpNamesEveryOption) {
     EXPECT_EQ(run({"--help"}), 0);
     const std::string out = testing::internal::GetCapturedStdout();
     for (const char* option :
-         {"--headless", "--script", "--log", "--seed", "--banner-height", "--frame", "--assets",
-          "--strict-assets", "--speed", "--quit-after-first-frame", "F11", "Alt+Enter"})
+         {"--headless", "--script", "--log", "--seed", "--simulate-ads", "--banner-height",
+          "--more-apps-url", "--frame", "--assets", "--strict-assets", "--speed",
+          "--quit-after-first-frame", "F11", "Alt+Enter"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
 }
 
@@ -221,7 +231,10 @@ TEST_F(DesktopProgramTest, ScriptedRunLogsEveryEventAndDumpsTheScene) {
         "key back\n"  // handled in frame 68: the game ends
         "wait 1\n"
         "tap 1 1\n");  // never reached
-    ASSERT_EQ(run({"--headless", "--script", file, "--log", files.path("log.jsonl")}), 0) << errors;
+    ASSERT_EQ(
+        run({"--headless", "--simulate-ads", "--script", file, "--log", files.path("log.jsonl")}),
+        0)
+        << errors;
 
     const std::vector<Json> want = {
         {{"t", 0.0},
@@ -253,17 +266,25 @@ TEST_F(DesktopProgramTest, ScriptedRunLogsEveryEventAndDumpsTheScene) {
     EXPECT_EQ(layer["children"][1]["text"], "tiny");
 }
 
-TEST_F(DesktopProgramTest, HeadlessShotDrawsTheFrameAndMarksTheBanner) {
+// Only a run that asks for the simulated ad service marks its banners; a player's run has no
+// ad service, so nothing stands over the frame.
+TEST_F(DesktopProgramTest, HeadlessShotDrawsTheFrameAndMarksTheSimulatedBanners) {
     const std::string png = files.path("frame.png");
-    ASSERT_EQ(run({"--headless", "--banner-height", "40", "--frame", "512x384", "--script",
+    ASSERT_EQ(run({"--headless", "--frame", "512x384", "--script",
                    script("wait 0.1\nshot " + png + "\n")}),
+              0)
+        << errors;
+    SDL_Surface* plain = IMG_Load(png.c_str());
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(run({"--headless", "--simulate-ads", "--banner-height", "40", "--frame", "512x384",
+                   "--script", script("wait 0.1\nshot " + png + "\n")}),
               0)
         << errors;
     SDL_Surface* frame = IMG_Load(png.c_str());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->w, 512);
     EXPECT_EQ(frame->h, 384);
-    auto pixel = [frame](int x, int y) {
+    auto pixelOf = [](SDL_Surface* frame, int x, int y) {
         SDL_Color c{};
         Uint32 v = 0;
         SDL_memcpy(&v,
@@ -273,6 +294,7 @@ TEST_F(DesktopProgramTest, HeadlessShotDrawsTheFrameAndMarksTheBanner) {
         SDL_GetRGBA(v, frame->format, &c.r, &c.g, &c.b, &c.a);
         return c;
     };
+    auto pixel = [&](int x, int y) { return pixelOf(frame, x, y); };
     const SDL_Color dot = pixel(100, 284);  // design (200, 200) in the half-size frame
     EXPECT_EQ(int(dot.g), 200) << int(dot.r) << "," << int(dot.b);
     // The top banner (40 pixels high) and the rectangle banner (at the centre) are marked.
@@ -282,7 +304,45 @@ TEST_F(DesktopProgramTest, HeadlessShotDrawsTheFrameAndMarksTheBanner) {
         EXPECT_LT(ad.b, 100);
     }
     EXPECT_LT(pixel(20, 50).r, 100);  // below the strip: the cleared frame
+    for (const auto& [x, y] : {std::pair{20, 20}, std::pair{256, 192}})
+        EXPECT_LT(pixelOf(plain, x, y).r, 100) << x << "," << y;  // unmarked
     SDL_FreeSurface(frame);
+    SDL_FreeSurface(plain);
+}
+
+// The ad service's calls are logged only when it is simulated; a player's run logs the web
+// address its more-apps page opens, or nothing when it has none.
+TEST_F(DesktopProgramTest, TheMoreAppsPageIsTheSimulatedServicesOrOneAddress) {
+    struct Case {
+        std::vector<std::string> args;
+        Json wanted;  // the line the tap on the more-apps corner writes; null: none
+        bool adLines;
+    };
+    const Case cases[] = {
+        {{"--simulate-ads"}, {{"ev", "ad"}, {"call", "moreApps"}}, true},
+        {{"--more-apps-url", "https://example.org/apps?from=game"},
+         {{"ev", "log"}, {"tag", "more_apps"}, {"text", "https://example.org/apps?from=game"}},
+         false},
+        {{}, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--log", files.path("log.jsonl"), "--script",
+                                         script("wait 0.1\ntap 1010 750\nwait 0.1\n")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ASSERT_EQ(run(args), 0) << errors;
+        std::vector<Json> lines = logLines();
+        const auto ads = std::count_if(lines.begin(), lines.end(),
+                                       [](const Json& l) { return l["ev"] == "ad"; });
+        EXPECT_EQ(ads > 0, c.adLines) << c.wanted;
+        std::vector<Json> afterTap;
+        for (Json& l : lines) {
+            if (l["t"].get<double>() == 0 || l["ev"] == "sound" || l["ev"] == "end") continue;
+            l.erase("t");
+            afterTap.push_back(l);
+        }
+        EXPECT_EQ(afterTap, c.wanted.is_null() ? std::vector<Json>{} : std::vector<Json>{c.wanted})
+            << c.wanted;
+    }
 }
 
 TEST_F(DesktopProgramTest, StrictAssetsNameTheMissingFileAndFail) {

@@ -41,6 +41,7 @@ bool Tiny_Screen::init() {
             addChild(eng::Sprite::create("nothing.png"));
         if (t.getLocation().x < 20 && t.getLocation().y < 20)
             addChild(eng::ParticleSystem::create("sparkle.plist"));
+        if (t.getLocation().x > 1000 && t.getLocation().y > 740) callAdService("moreApps", "()V");
         return true;
     };
     addTouchListener(std::move(touch));

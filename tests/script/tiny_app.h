@@ -1,7 +1,8 @@
 #pragma once
 // A tiny application for runs of the desktop host. Its one screen shows a picture and a
 // label; a touch counts and plays a sound (a touch in the lower-right corner asks for a
-// picture that does not exist); the first back key pauses the loop, the second ends it.
+// picture that does not exist, one in the upper-right corner the more-apps page); the first back
+// key pauses the loop, the second ends it.
 
 #include "engine/application.h"
 #include "engine/layer.h"

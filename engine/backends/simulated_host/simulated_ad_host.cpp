@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "ad_service.h"
+
 namespace eng {
 namespace {
-
-constexpr std::string_view kStagekit = "com/sdk/pelmora/PelmoraStagekit";
 
 struct AdMethod {
     std::string_view name;
@@ -40,7 +40,7 @@ bool offered(std::string_view name, std::string_view signature) {
 
 HostReply SimulatedAdHost::callStatic(std::string_view className, std::string_view name,
                                       std::string_view signature, std::span<const int> args) {
-    if (className != kStagekit || !offered(name, signature)) return {};
+    if (className != kAdServiceClass || !offered(name, signature)) return {};
     apply(name, args);
     if (observer_) observer_(AdCall{std::string(name), {args.begin(), args.end()}});
     return {.found = true, .isNull = false, .text = reply(name)};

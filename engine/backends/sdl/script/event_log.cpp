@@ -12,8 +12,8 @@ namespace eng::script {
 
 using Json = nlohmann::ordered_json;
 
-void EventLog::attach(SimulatedAdHost& ads) {
-    ads_ = &ads;
+void EventLog::attach(SimulatedAdHost* ads) {
+    ads_ = ads;
     attached_ = true;
     AudioEngine::instance().setObserver([this](const AudioEvent& e) { audio(e); });
     Director& d = Director::instance();
@@ -23,7 +23,8 @@ void EventLog::attach(SimulatedAdHost& ads) {
     setLogObserver([this](LogPriority, std::string_view tag, std::string_view text) {
         write("log", {{"tag", tag}, {"text", text}});
     });
-    ads.setCallObserver([this](const AdCall& call) {
+    if (!ads_) return;
+    ads_->setCallObserver([this](const AdCall& call) {
         Json fields{{"call", call.method}};
         if (!call.args.empty()) fields["args"] = call.args;
         write("ad", std::move(fields));
@@ -39,7 +40,7 @@ void EventLog::detach() {
     d.onLoopPause = nullptr;
     d.onEnd = nullptr;
     setLogObserver(nullptr);
-    ads_->setCallObserver(nullptr);
+    if (ads_) ads_->setCallObserver(nullptr);
 }
 
 void EventLog::write(std::string_view ev, Json fields) {

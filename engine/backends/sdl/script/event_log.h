@@ -24,8 +24,9 @@ class EventLog {
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 
-    // Observes the audio engine, the director, the engine's log and the ad service's calls.
-    void attach(SimulatedAdHost& ads);
+    // Observes the audio engine, the director, the engine's log and, when there is one, the
+    // simulated ad service's calls.
+    void attach(SimulatedAdHost* ads);
     void detach();
 
     void write(std::string_view ev, nlohmann::ordered_json fields = {});
