@@ -2,11 +2,11 @@
 
 #include <iterator>
 
-#include "rooms/bathroom_cleaning_view.h"
-#include "rooms/bedroom_cleaning_view.h"
-#include "rooms/garden_clean_view.h"
-#include "rooms/hand_view.h"
-#include "rooms/kitchen_cleaning_view.h"
+#include "rooms/bathroom/bathroom_cleaning_view.h"
+#include "rooms/bedroom/bedroom_cleaning_view.h"
+#include "rooms/garden/garden_clean_view.h"
+#include "rooms/hand/hand_view.h"
+#include "rooms/kitchen/kitchen_cleaning_view.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/geometry.h"
 #include "engine/scene.h"
-#include "rooms/room_header_table.h"
+#include "rooms/kit/room_header_table.h"
 
 struct RoomEntry {
     RoomId room;

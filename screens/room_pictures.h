@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "rooms/room_header_table.h"
+#include "rooms/kit/room_header_table.h"
 
 struct RoomPictures {
     std::span<const char* const> first;

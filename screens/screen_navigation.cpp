@@ -1,6 +1,6 @@
 #include "screens/screen_navigation.h"
 
-#include "rooms/room_navigation.h"
+#include "rooms/kit/room_navigation.h"
 #include "screens/exit_popup_ad_view.h"
 #include "screens/loading_ad.h"
 

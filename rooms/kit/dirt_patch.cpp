@@ -3,7 +3,7 @@
 #include "engine/audio.h"
 #include "rooms/kit/hit_test.h"
 #include "rooms/kit/marks.h"
-#include "rooms/pointer_hint.h"
+#include "rooms/kit/pointer_hint.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/node.h"
 #include "rooms/kit/hit_test.h"
-#include "rooms/room_sounds.h"
-#include "rooms/tool_handling.h"
+#include "rooms/kit/room_sounds.h"
+#include "rooms/kit/tool_handling.h"
 
 // Every tool's state starts at rest and is 1 while held; each room gives its own finished
 // values (2 or 3), and a finished tool is never taken again.

@@ -6,7 +6,7 @@
 #include "rooms/kit/hit_test.h"
 #include "rooms/kit/room.h"
 #include "rooms/kit/room_actions.h"
-#include "rooms/room_sounds.h"
+#include "rooms/kit/room_sounds.h"
 
 namespace {
 

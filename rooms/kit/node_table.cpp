@@ -7,7 +7,7 @@
 #include "engine/particle_system.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
-#include "rooms/pointer_hint.h"
+#include "rooms/kit/pointer_hint.h"
 
 namespace node_table_detail {
 namespace {

@@ -4,9 +4,9 @@
 #include "rooms/kit/marks.h"
 #include "rooms/kit/room.h"
 #include "rooms/kit/room_actions.h"
-#include "rooms/pointer_hint.h"
-#include "rooms/room_sounds.h"
-#include "rooms/tool_handling.h"
+#include "rooms/kit/pointer_hint.h"
+#include "rooms/kit/room_sounds.h"
+#include "rooms/kit/tool_handling.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "engine/layer.h"
 #include "engine/sprite.h"
-#include "rooms/room_sounds.h"
+#include "rooms/kit/room_sounds.h"
 
 class Room;
 

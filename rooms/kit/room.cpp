@@ -2,10 +2,10 @@
 
 #include "app/node_helpers.h"
 #include "app/touch_point.h"
-#include "rooms/exit_popup_opener.h"
-#include "rooms/room_completion.h"
-#include "rooms/room_setup.h"
-#include "rooms/room_sounds.h"
+#include "rooms/kit/exit_popup_opener.h"
+#include "rooms/kit/room_completion.h"
+#include "rooms/kit/room_setup.h"
+#include "rooms/kit/room_sounds.h"
 
 Room::Room(RoomId room) : roomId(room) {
     exposeField("touchLock", touchLock);

@@ -13,7 +13,7 @@
 #include "engine/layer.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
-#include "rooms/room_header.h"
+#include "rooms/kit/room_header.h"
 
 // A picture behind everything else, at the uniform scale: at the window's centre, or at a
 // design point.
