@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "ad_overlay.h"
 #include "app/desktop/program_options.h"
 #include "asset_decoding.h"
 #include "engine/application.h"
@@ -29,6 +30,18 @@ eng::MoreAppsLink::Opener opener(const Session& session) {
     };
 }
 
+// The simulated ads marked over a shot as the window marks them.
+class ShotAds final : public eng::sdl::FrameOverlay {
+  public:
+    ShotAds(SDL_Renderer* renderer, GameHost& host)
+        : marks_(renderer, host.fonts(), host.captionFont()), host_(host) {}
+    void draw() override { marks_.draw(host_.simulatedAds()->shown(), host_.bannerHeight()); }
+
+  private:
+    eng::sdl::AdOverlay marks_;
+    GameHost& host_;
+};
+
 }  // namespace
 
 GameHost::GameHost(const Session& session)
@@ -36,13 +49,20 @@ GameHost::GameHost(const Session& session)
       bannerHeight_(session.options.bannerHeight),
       link_(session.options.moreAppsUrl, opener(session)),
       captionFont_(session.assetRoot + "/" + kCaptionFont),
-      shots_(fonts_, captionFont_) {
+      shots_(fonts_, [this](SDL_Renderer* renderer) -> std::unique_ptr<eng::sdl::FrameOverlay> {
+          if (!simulated_) return nullptr;
+          return std::make_unique<ShotAds>(renderer, *this);
+      }) {
     if (session.options.simulateAds) {
         simulated_ = std::make_unique<eng::SimulatedAdHost>();
         simulated_->setBannerHeight(bannerHeight_);
     }
     if (session.log) {
-        session.log->attach(simulated_.get());
+        session.log->attach();
+        if (simulated_)
+            simulated_->setCallObserver([log = session.log](const eng::AdCall& call) {
+                log->adCall(call.method, call.args);
+            });
         session.log->write("start", {{"program", "sparklenook"}, {"version", programVersion()}});
     }
     if (session.options.seed) eng::seedRandom(*session.options.seed);
@@ -58,6 +78,7 @@ GameHost::~GameHost() {
     eng::FileUtils::instance().setMissingObserver(nullptr);
     eng::FileUtils::instance().setFoundObserver(nullptr);
     if (session_.options.seed) eng::unseedRandom();
+    if (simulated_) simulated_->setCallObserver(nullptr);
     if (session_.log) session_.log->detach();
 }
 
@@ -98,12 +119,7 @@ void GameHost::setBannerHeight(int pixels) {
 
 bool GameHost::shot(const std::string& file) {
     eng::Director& d = eng::Director::instance();
-    if (!simulated_)
-        return shots_.save(file, d.getRunningScene(), d.getWinSize(),
-                           eng::platform().surfaceSize());
-    const eng::sdl::AdView ads{simulated_->shown(), bannerHeight_};
-    return shots_.save(file, d.getRunningScene(), d.getWinSize(), eng::platform().surfaceSize(),
-                       &ads);
+    return shots_.save(file, d.getRunningScene(), d.getWinSize(), eng::platform().surfaceSize());
 }
 
 LaunchedGame::LaunchedGame(GameHost& host, eng::Application& app, eng::Platform& platform)

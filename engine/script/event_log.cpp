@@ -6,14 +6,12 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "simulated_ad_host.h"
 
 namespace eng::script {
 
 using Json = nlohmann::ordered_json;
 
-void EventLog::attach(SimulatedAdHost* ads) {
-    ads_ = ads;
+void EventLog::attach() {
     attached_ = true;
     AudioEngine::instance().setObserver([this](const AudioEvent& e) { audio(e); });
     Director& d = Director::instance();
@@ -22,12 +20,6 @@ void EventLog::attach(SimulatedAdHost* ads) {
     d.onEnd = [this] { end(); };
     setLogObserver([this](LogPriority, std::string_view tag, std::string_view text) {
         write("log", {{"tag", tag}, {"text", text}});
-    });
-    if (!ads_) return;
-    ads_->setCallObserver([this](const AdCall& call) {
-        Json fields{{"call", call.method}};
-        if (!call.args.empty()) fields["args"] = call.args;
-        write("ad", std::move(fields));
     });
 }
 
@@ -40,7 +32,12 @@ void EventLog::detach() {
     d.onLoopPause = nullptr;
     d.onEnd = nullptr;
     setLogObserver(nullptr);
-    if (ads_) ads_->setCallObserver(nullptr);
+}
+
+void EventLog::adCall(std::string_view method, const std::vector<int>& args) {
+    Json fields{{"call", method}};
+    if (!args.empty()) fields["args"] = args;
+    write("ad", std::move(fields));
 }
 
 void EventLog::write(std::string_view ev, Json fields) {

@@ -7,11 +7,11 @@
 
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace eng {
-class SimulatedAdHost;
 struct AudioEvent;
 }  // namespace eng
 
@@ -24,12 +24,13 @@ class EventLog {
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 
-    // Observes the audio engine, the director, the engine's log and, when there is one, the
-    // simulated ad service's calls.
-    void attach(SimulatedAdHost* ads);
+    // Observes the audio engine, the director and the engine's log.
+    void attach();
     void detach();
 
     void write(std::string_view ev, nlohmann::ordered_json fields = {});
+    // A call the game made to the ad service.
+    void adCall(std::string_view method, const std::vector<int>& args);
     // The last line; written once, whether the game ended or the run stopped.
     void end();
     // False once a line could not be written (a full disk, a closed pipe).
@@ -39,7 +40,6 @@ class EventLog {
     void audio(const AudioEvent& e);
 
     std::ostream& out_;
-    SimulatedAdHost* ads_ = nullptr;
     bool attached_ = false;
     bool ended_ = false;
 };

@@ -4,14 +4,13 @@
 
 #include <cmath>
 
-#include "ad_overlay.h"
 #include "png_file.h"
 #include "scene_renderer.h"
 
 namespace eng::sdl {
 
-ShotRenderer::ShotRenderer(FontCache& fonts, std::string captionFont)
-    : fonts_(fonts), captionFont_(std::move(captionFont)) {}
+ShotRenderer::ShotRenderer(FontCache& fonts, OverlayMaker overlay)
+    : fonts_(fonts), makeOverlay_(std::move(overlay)) {}
 
 ShotRenderer::~ShotRenderer() {
     release();
@@ -39,21 +38,20 @@ bool ShotRenderer::prepare(int width, int height) {
     }
     scene_ = std::make_unique<SceneRenderer>(renderer_, fonts_);
     scene_->setSoftwareTarget(surface_);
-    overlay_ = std::make_unique<AdOverlay>(renderer_, fonts_, captionFont_);
+    if (makeOverlay_) overlay_ = makeOverlay_(renderer_);
     return true;
 }
 
-SDL_Surface* ShotRenderer::render(Scene* scene, Size design, Size pixels, const AdView* ads) {
+SDL_Surface* ShotRenderer::render(Scene* scene, Size design, Size pixels) {
     if (!prepare(int(std::lround(pixels.width)), int(std::lround(pixels.height)))) return nullptr;
     scene_->draw(scene, design);
-    if (ads) overlay_->draw(ads->shown, ads->bannerHeight);
+    if (overlay_) overlay_->draw();
     SDL_RenderFlush(renderer_);
     return surface_;
 }
 
-bool ShotRenderer::save(const std::string& file, Scene* scene, Size design, Size pixels,
-                        const AdView* ads) {
-    SDL_Surface* frame = render(scene, design, pixels, ads);
+bool ShotRenderer::save(const std::string& file, Scene* scene, Size design, Size pixels) {
+    SDL_Surface* frame = render(scene, design, pixels);
     return frame && savePng(frame, file);
 }
 
