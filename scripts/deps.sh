@@ -9,7 +9,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev nlohmann-json3-dev
-    librsvg2-bin librsvg2-dev libcairo2-dev
+    librsvg2-bin librsvg2-dev libcairo2-dev help2man
     festival festvox-us-slt-hts espeak-ng sox libsox-fmt-mp3 lame mpg123 libmpg123-dev
     abcmidi fluidsynth fluid-soundfont-gm
     fonts-comic-neue

@@ -142,7 +142,8 @@ function(sn_asset_plist name source)
     set_property(GLOBAL APPEND PROPERTY SN_ASSET_OUTPUTS_${asset_target} ${out})
 endfunction()
 
-# A file that a Debian package installs (the font and its licence).
+# A file that a Debian package installs (the font and its licence). With the option "link"
+# an install links it to that package's copy (which it then depends on) instead of copying it.
 function(sn_asset_system name source options)
     set(package "")
     foreach(option IN LISTS options)
@@ -150,6 +151,11 @@ function(sn_asset_system name source options)
             set(package ${CMAKE_MATCH_1})
         endif()
     endforeach()
+    if("link" IN_LIST options)
+        set_property(GLOBAL APPEND PROPERTY SN_LINKED_ASSETS "${name}")
+        set_property(GLOBAL PROPERTY SN_LINKED_ASSET_SOURCE_${name} "${source}")
+        set_property(GLOBAL APPEND PROPERTY SN_LINKED_ASSET_PACKAGES "${package}")
+    endif()
     sn_require_file("${source}" "${package}")
     set(out "${SN_ASSET_DIR}/${name}")
     get_filename_component(out_dir "${out}" DIRECTORY)

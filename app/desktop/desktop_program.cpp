@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/desktop/asset_lookup.h"
 #include "script/event_log.h"
 #include "script/script_parser.h"
 
@@ -61,13 +62,19 @@ bool loadScript(const std::string& file, Session& session) {
 
 }  // namespace
 
-std::string defaultAssetRoot() {
+AssetLookup defaultAssets() {
+#if defined(__EMSCRIPTEN__)
+    // The page's packages land at /assets, the rooms' only after the first frame.
+    return {"/assets", ""};
+#else
+    std::string programDir;
     if (char* base = SDL_GetBasePath()) {
-        const std::string beside = std::string(base) + "assets";
+        programDir = base;
         SDL_free(base);
-        if (isDirectory(beside)) return beside;
     }
-    return SN_BUILD_ASSET_DIR;
+    return findAssets(
+        assetCandidates(programDir, SN_INSTALLED_ASSET_DIR, {SN_BUILD_DIR, SN_BUILD_ASSET_DIR}));
+#endif
 }
 
 int runProgram(std::span<const std::string> args, NativeEntry entry) {
@@ -89,10 +96,16 @@ int runProgram(std::span<const std::string> args, NativeEntry entry) {
     if (!session.options.script.empty() && !loadScript(session.options.script, session))
         return kExitUsage;
 
-    session.assetRoot =
-        session.options.assets.empty() ? defaultAssetRoot() : session.options.assets;
-    if (!isDirectory(session.assetRoot))
-        return usageError("no asset directory at " + session.assetRoot);
+    if (session.options.assets.empty()) {
+        const AssetLookup found = defaultAssets();
+        if (found.root.empty())
+            return usageError(found.error + "; give their folder with --assets DIR");
+        session.assetRoot = found.root;
+    } else if (const std::string why = checkAssetFolder(session.options.assets); !why.empty()) {
+        return usageError(why);
+    } else {
+        session.assetRoot = session.options.assets;
+    }
 
     if (const std::string& file = session.options.log; !file.empty()) {
         if (file != "-") {

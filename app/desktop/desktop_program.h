@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "app/desktop/asset_lookup.h"
 #include "app/desktop/session.h"
 #include "script/event_log.h"
 
@@ -33,8 +34,7 @@ int finishProgram(const Program& program, int status);
 int runInBrowser(std::unique_ptr<Program> program);
 #endif
 
-// The asset directory to use when none is given: "assets" next to the program, else the
-// build tree's.
-std::string defaultAssetRoot();
+// The asset folder to use when none is given (see asset_lookup.h); its error when none fits.
+AssetLookup defaultAssets();
 
 }  // namespace desktop

@@ -1,0 +1,71 @@
+#include "app/desktop/asset_lookup.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool hasIndex(const fs::path& root) {
+    std::error_code ec;
+    return fs::is_regular_file(root / kAssetIndex, ec);
+}
+
+// What the index of `root` names that `root` lacks, as a message; "" when nothing.
+std::string missingFiles(const fs::path& root) {
+    std::ifstream in(root / kAssetIndex);
+    if (!in) return "cannot read " + (root / kAssetIndex).string();
+    size_t listed = 0, missing = 0;
+    std::string first;
+    std::error_code ec;
+    for (std::string name; std::getline(in, name);) {
+        if (name.empty()) continue;
+        ++listed;
+        // exists() follows links: an install links the font to the system's copy.
+        if (fs::exists(root / name, ec)) continue;
+        if (missing++ == 0) first = name;
+    }
+    if (missing == 0) return "";
+    return "the assets in " + root.string() + " are incomplete: " + std::to_string(missing) +
+           " of " + std::to_string(listed) + " files missing (the first: " + first + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> assetCandidates(const std::string& programDir,
+                                         const std::string& installedRelative,
+                                         const BuildTree& build) {
+    const fs::path dir = fs::path(programDir).lexically_normal();
+    std::vector<std::string> candidates = {(dir / "assets").lexically_normal().string(),
+                                           (dir / installedRelative).lexically_normal().string()};
+    const fs::path inBuild = dir.lexically_relative(fs::path(build.dir).lexically_normal());
+    if (!inBuild.empty() && *inBuild.begin() != "..") candidates.push_back(build.assets);
+    return candidates;
+}
+
+AssetLookup findAssets(const std::vector<std::string>& candidates) {
+    for (const std::string& root : candidates) {
+        if (!hasIndex(root)) continue;
+        if (std::string why = missingFiles(root); !why.empty()) return {"", why};
+        return {root, ""};
+    }
+    std::string looked;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        looked += (i == 0 ? "" : i + 1 == candidates.size() ? " and " : ", ") + candidates[i];
+    return {"", "no assets found: looked in " + looked};
+}
+
+std::string checkAssetFolder(const std::string& root) {
+    if (!isDirectory(root)) return "no asset directory at " + root;
+    return hasIndex(root) ? missingFiles(root) : "";
+}
+
+}  // namespace desktop
