@@ -1,8 +1,8 @@
 #include "screens/exit_popup_ad_view.h"
 
-#include "ads/pelmora.h"
 #include "app/app_globals.h"
 #include "app/banner_switch.h"
+#include "app/more_apps.h"
 #include "app/screen_factory.h"
 #include "app/screen_listeners.h"
 #include "app/touch_point.h"
@@ -80,7 +80,7 @@ void Exit_PopUp_Ad_View::No_touchEvent(eng::Button* /*sender*/, eng::Button::Tou
 
 void Exit_PopUp_Ad_View::More_touchEvent(eng::Button* /*sender*/,
                                          eng::Button::TouchEventType type) {
-    if (type == eng::Button::TouchEventType::BEGAN) Pelmora::showMoreApps();
+    if (type == eng::Button::TouchEventType::BEGAN) openMoreApps(this);
 }
 
 void Exit_PopUp_Ad_View::touchEvent(eng::Button* /*sender*/, eng::Button::TouchEventType /*type*/) {

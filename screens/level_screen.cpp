@@ -7,6 +7,7 @@
 
 #include "ads/pelmora.h"
 #include "app/banner_keeper.h"
+#include "app/more_apps.h"
 #include "app/node_helpers.h"
 #include "app/pulse.h"
 #include "app/screen_factory.h"
@@ -271,7 +272,7 @@ bool Level_Screen::onTouchBegan(const eng::Touch& touch) {
     eng::AudioEngine& audio = eng::AudioEngine::instance();
     if (moreButton->getBoundingBox().containsPoint(point)) {
         audio.playEffect("button_touch.mp3");
-        Pelmora::showMoreApps();
+        openMoreApps(this);
     }
     if (homeButton->getBoundingBox().containsPoint(point)) {
         audio.playEffect("button_touch.mp3");

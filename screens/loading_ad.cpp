@@ -3,6 +3,7 @@
 #include "ads/pelmora.h"
 #include "app/app_globals.h"
 #include "app/banner_switch.h"
+#include "app/more_apps.h"
 #include "app/node_helpers.h"
 #include "app/screen_factory.h"
 #include "app/screen_listeners.h"
@@ -122,7 +123,7 @@ bool Loading_AD::onTouchBegan(const eng::Touch& touch) {
     const eng::Vec2 point = touchPoint(this, touch);
     if (moreGamesButton->getBoundingBox().containsPoint(point)) {
         eng::AudioEngine::instance().playEffect("button_sound.mp3");
-        Pelmora::showMoreApps();
+        openMoreApps(this);
     }
     if (rateUsButton->getBoundingBox().containsPoint(point))
         eng::AudioEngine::instance().playEffect("button_sound.mp3");

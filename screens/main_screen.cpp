@@ -1,7 +1,7 @@
 #include "screens/main_screen.h"
 
-#include "ads/pelmora.h"
 #include "app/banner_keeper.h"
+#include "app/more_apps.h"
 #include "app/node_helpers.h"
 #include "app/pulse.h"
 #include "app/screen_factory.h"
@@ -101,7 +101,7 @@ bool Main_Screen::onTouchBegan(const eng::Touch& touch) {
     }
     if (moreButton->getBoundingBox().containsPoint(point)) {
         eng::AudioEngine::instance().playEffect("button_touch.mp3");
-        Pelmora::showMoreApps();
+        openMoreApps(this);
     }
     return true;
 }

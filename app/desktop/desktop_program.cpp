@@ -77,7 +77,7 @@ AssetLookup defaultAssets() {
 #endif
 }
 
-int runProgram(std::span<const std::string> args, NativeEntry entry) {
+int runProgram(std::span<const std::string> args, NativeEntry entry, LaunchHook launch) {
     const OptionsResult parsed = parseOptions(args);
     if (!parsed.error.empty()) return usageError(parsed.error);
     // On the heap: a browser keeps running it after this function has returned.
@@ -85,6 +85,7 @@ int runProgram(std::span<const std::string> args, NativeEntry entry) {
     Session& session = program->session;
     session.options = parsed.options;
     session.entry = entry;
+    session.launch = launch;
     if (session.options.help) {
         std::cout << usageLine() << "\n\n" << helpText();
         return kExitOk;

@@ -23,7 +23,7 @@ struct Program {
 };
 
 // `args` without the program name.
-int runProgram(std::span<const std::string> args, NativeEntry entry);
+int runProgram(std::span<const std::string> args, NativeEntry entry, LaunchHook launch = nullptr);
 
 // The exit status of a run that ended with `status`: a failure when its log was not written.
 int finishProgram(const Program& program, int status);

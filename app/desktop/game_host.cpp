@@ -83,6 +83,7 @@ GameHost::~GameHost() {
 }
 
 eng::Application* GameHost::createApplication() {
+    if (session_.launch) session_.launch(session_.options);
     session_.entry(nullptr);
     eng::Application* app = eng::Application::getInstance();
     if (!app) {

@@ -4,9 +4,16 @@
 #include <vector>
 
 #include "app/desktop/desktop_program.h"
+#include "app/launch_settings.h"
 #include "app/native_entry.h"
+
+namespace {
+void passLaunchSettings(const desktop::ProgramOptions& options) {
+    setLaunchSettings({.parentalGate = options.parentalGate});
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return desktop::runProgram(args, &sparklenook_app_init);
+    return desktop::runProgram(args, &sparklenook_app_init, &passLaunchSettings);
 }

@@ -100,9 +100,10 @@ OptionsResult parseOptions(std::span<const std::string> args) {
         }
         if (!joined && (name == "--headless" || name == "--strict-assets" || name == "--help" ||
                         name == "--version" || name == "--quit-after-first-frame" ||
-                        name == "--simulate-ads")) {
+                        name == "--simulate-ads" || name == "--no-parental-gate")) {
             if (name == "--headless") o.headless = true;
             if (name == "--simulate-ads") o.simulateAds = true;
+            if (name == "--no-parental-gate") o.parentalGate = false;
             if (name == "--strict-assets") o.strictAssets = true;
             if (name == "--help") o.help = true;
             if (name == "--version") o.version = true;
@@ -142,7 +143,8 @@ std::string_view programVersion() {
 
 std::string_view usageLine() {
     return "usage: sparklenook [--headless] [--script FILE] [--log FILE] [--seed N] "
-           "[--simulate-ads] [--banner-height PX] [--more-apps-url URL] [--frame WxH] "
+           "[--simulate-ads] [--banner-height PX] [--more-apps-url URL] [--no-parental-gate] "
+           "[--frame WxH] "
            "[--assets DIR] [--strict-assets] [--record DIR] [--speed N] "
            "[--quit-after-first-frame] [--help] [--version]";
 }
@@ -167,6 +169,8 @@ std::string_view helpText() {
                       at most 8192); needs --simulate-ads
   --more-apps-url URL the http:// or https:// address the more-apps page opens (in the
                       browser; headless runs only log it); without it the page does nothing
+  --no-parental-gate  the more buttons go straight to the more-apps page, without the
+                      grown-ups' gate (for a host that has a gate of its own)
   --frame WxH         frame size in pixels (1024x768, at most 8192x8192); the design canvas
                       stretches over it
   --assets DIR        where the built assets are (default: next to the program, or the

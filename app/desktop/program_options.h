@@ -20,10 +20,13 @@ struct ProgramOptions {
     std::string script;     // "-" reads standard input; empty: none
     std::string log;        // JSON-lines event log; "-" writes standard output
     std::optional<std::uint64_t> seed;
-    bool simulateAds = false;  // the simulated ad service and its marks, for tests and development
-    int bannerHeight = 0;      // the simulated ad service's banner height, pixels
-    std::string
-        moreAppsUrl;        // without simulated ads: what the more-apps page opens; empty: nothing
+    // The simulated ad service and its marks, for tests and development.
+    bool simulateAds = false;
+    int bannerHeight = 0;  // the simulated ad service's banner height, pixels
+    // Without simulated ads: what the more-apps page opens; empty: nothing.
+    std::string moreAppsUrl;
+    // False: the more buttons call the page without the grown-ups' gate.
+    bool parentalGate = true;
     int frameWidth = 1024;  // frame in pixels; the design canvas stretches over it
     int frameHeight = 768;
     std::string assets;         // empty: found next to the program or in the build tree

@@ -17,6 +17,8 @@ class RunWatch;
 
 // The host's door into the game library: makes the one application object.
 using NativeEntry = void (*)(void* env);
+// Passes what the command line changes of the game's launch settings, before the entry runs.
+using LaunchHook = void (*)(const ProgramOptions& options);
 
 enum ExitStatus { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
 
@@ -24,6 +26,7 @@ struct Session {
     ProgramOptions options;
     std::string assetRoot;
     NativeEntry entry = nullptr;
+    LaunchHook launch = nullptr;  // none: the game's own defaults
     std::vector<eng::script::Command> commands;
     std::string scriptName;                // for messages
     eng::script::EventLog* log = nullptr;  // none without --log

@@ -31,12 +31,16 @@ void EventDispatcher::dispatch(Scene* scene, const InputEvent& event, Vec2 desig
         collect(scene);
         std::vector<Node*> targets(order_.rbegin(), order_.rend());
         for (Node* n : targets) n->retain();
+        bool swallowed = false;
         for (Node* n : targets) {
+            if (swallowed) break;
             if (!n->isRunning()) continue;
             // Copies: a handler may add listeners or replace the scene.
             const auto listeners = n->keyListeners();
-            for (const KeyListener& l : listeners)
+            for (const KeyListener& l : listeners) {
                 if (l.released) l.released(key->key);
+                swallowed = swallowed || l.swallow;
+            }
         }
         for (Node* n : targets) n->release();
         return;

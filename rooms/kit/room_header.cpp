@@ -1,7 +1,7 @@
 #include "rooms/kit/room_header.h"
 
-#include "ads/pelmora.h"
 #include "app/app_globals.h"
+#include "app/more_apps.h"
 #include "app/node_helpers.h"
 #include "app/pulse.h"
 #include "engine/actions.h"
@@ -42,7 +42,7 @@ void RoomHeader::touchBegan(eng::Vec2 point) const {
     }
     if (moreButton->getBoundingBox().containsPoint(point)) {
         playEffectOnce(kButtonTouchSound);
-        Pelmora::showMoreApps();
+        openMoreApps(room);
     }
 }
 

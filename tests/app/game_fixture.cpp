@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/launch_settings.h"
 #include "engine/file_utils.h"
 #include "engine/glview.h"
 #include "engine/random.h"
@@ -44,6 +45,7 @@ const char* kindName(eng::AudioEvent::Kind kind) {
 }  // namespace
 
 void GameTest::SetUp() {
+    setLaunchSettings({});
     eng::setPlatform(&platform);
     freshDirector();
     // As launch does, for the tests that run a room without it.

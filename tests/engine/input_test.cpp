@@ -179,3 +179,32 @@ TEST_F(InputTest, KeysAndTouchesStillArriveWhileTheLoopIsPaused) {
     EXPECT_EQ(keys, std::vector<KeyCode>{KeyCode::Back});
     EXPECT_EQ(log, std::vector<std::string>{"room:began"});
 }
+
+// A modal layer's swallowing key listener keeps the back key from the screen behind it; keys
+// reach every other listener front-most first.
+TEST_F(InputTest, ASwallowingKeyListenerStopsTheKeyThere) {
+    std::vector<std::string> keys;
+    auto listen = [&](const std::string& name, int z, bool swallow) {
+        Layer* l = Layer::create();
+        scene->addChild(l, z);
+        l->addKeyListener({[&keys, name](KeyCode) { keys.push_back(name); }, swallow});
+        return l;
+    };
+    listen("screen", 0, false);
+    listen("front", 2, false);
+    HeadlessPlatform::keyBack();
+    frames(1);
+    EXPECT_EQ(keys, (std::vector<std::string>{"front", "screen"}));
+
+    keys.clear();
+    Layer* modal = listen("modal", 1, true);
+    HeadlessPlatform::keyBack();
+    frames(1);
+    EXPECT_EQ(keys, (std::vector<std::string>{"front", "modal"}));
+
+    keys.clear();
+    modal->removeFromParent();
+    HeadlessPlatform::keyBack();
+    frames(1);
+    EXPECT_EQ(keys, (std::vector<std::string>{"front", "screen"}));
+}

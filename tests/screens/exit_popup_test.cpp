@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_globals.h"
+#include "app/launch_settings.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "game_fixture.h"
@@ -107,6 +108,7 @@ TEST_F(ExitPopupTest, SlidingOffBeforeLiftingDoesNotCancel) {
 }
 
 TEST_F(ExitPopupTest, MoreOpensTheMoreAppsPageAndLeavesThePopupOpen) {
+    setLaunchSettings({.parentalGate = false});  // a host with a gate of its own
     tap(900, 300);
     EXPECT_EQ(timeline, (std::vector<std::string>{"ad:moreApps"}));  // and no sound
     EXPECT_EQ(open_check, 1);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/launch_settings.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "game_fixture.h"
@@ -120,6 +121,7 @@ TEST_F(LevelScreenTest, HomeButtonAndAnyKeyReturnToAFreshTitleScreen) {
 }
 
 TEST_F(LevelScreenTest, MoreButtonOpensTheMoreAppsPageAndKeepsTheScreen) {
+    setLaunchSettings({.parentalGate = false});  // a host with a gate of its own
     tap(500.281677f, 96.000198f);
     EXPECT_EQ(count("ad:moreApps"), 1);
     EXPECT_EQ(count("audio:Effect button_touch.mp3"), 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_globals.h"
+#include "app/launch_settings.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
@@ -125,6 +126,7 @@ TEST_F(LoadingTest, BarFrameAndMoreGamesButtonComeInOnTime) {
 }
 
 TEST_F(LoadingTest, MoreGamesWorksWhileItIsStillSlidingIn) {
+    setLaunchSettings({.parentalGate = false});  // a host with a gate of its own
     open(0);
     frames(5);
     const eng::Vec2 sliding = node("moreGamesButton")->getPosition();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/launch_settings.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "game_fixture.h"
@@ -128,6 +129,7 @@ TEST_F(MainScreenTest, ASecondTouchOnPlayDoesNothing) {
 }
 
 TEST_F(MainScreenTest, MoreWorksWhileSlidingInAndAfterButNotOncePlayWasPressed) {
+    setLaunchSettings({.parentalGate = false});  // a host with a gate of its own
     advanceTo(1.8);
     const eng::Vec2 sliding = node("moreButton")->getPosition();
     ASSERT_LT(sliding.x, 92.0f);

@@ -202,8 +202,8 @@ TEST_F(DesktopProgramTest, HelpNamesEveryOption) {
     const std::string out = testing::internal::GetCapturedStdout();
     for (const char* option :
          {"--headless", "--script", "--log", "--seed", "--simulate-ads", "--banner-height",
-          "--more-apps-url", "--frame", "--assets", "--strict-assets", "--speed",
-          "--quit-after-first-frame", "F11", "Alt+Enter"})
+          "--more-apps-url", "--no-parental-gate", "--frame", "--assets", "--strict-assets",
+          "--speed", "--quit-after-first-frame", "F11", "Alt+Enter"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
 }
 
@@ -308,6 +308,28 @@ TEST_F(DesktopProgramTest, HeadlessShotDrawsTheFrameAndMarksTheSimulatedBanners)
         EXPECT_LT(pixelOf(plain, x, y).r, 100) << x << "," << y;  // unmarked
     SDL_FreeSurface(frame);
     SDL_FreeSurface(plain);
+}
+
+// The game hears what the command line changes of its launch settings before its entry runs.
+TEST_F(DesktopProgramTest, TheLaunchHookSeesTheOptionsBeforeTheEntry) {
+    static std::vector<std::string> seen;
+    seen.clear();
+    const auto hook = [](const desktop::ProgramOptions& o) {
+        seen.push_back(o.parentalGate ? "gate" : "no gate");
+    };
+    const auto entry = [](void* env) {
+        seen.push_back("entry");
+        tinyAppEntry(env);
+    };
+    const std::string file = script("wait 0.1\n");
+    for (const bool gate : {true, false}) {
+        std::vector<std::string> args = {"--assets", files.dir(), "--headless", "--script", file};
+        if (!gate) args.push_back("--no-parental-gate");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(desktop::runProgram(args, entry, hook), 0);
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"gate", "entry", "no gate", "entry"}));
 }
 
 // The ad service's calls are logged only when it is simulated; a player's run logs the web

@@ -48,6 +48,7 @@ struct TouchListener {
 
 struct KeyListener {
     std::function<void(KeyCode)> released;
+    bool swallow = false;  // the key goes no further back (a modal pop-up's own back key)
 };
 
 }  // namespace eng

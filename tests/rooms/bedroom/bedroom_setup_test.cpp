@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/launch_settings.h"
 #include "bedroom_fixture.h"
 
 using ::testing::ElementsAre;
@@ -87,6 +88,7 @@ TEST_F(BedroomSetupTest, PlacesWhatTheOpeningNeeds) {
 }
 
 TEST_F(BedroomSetupTest, TheBinComesInWhileTouchesWait) {
+    setLaunchSettings({.parentalGate = false});  // a host with a gate of its own
     EXPECT_EQ(field("touchLock"), 1);
     // The header answers at once.
     advance(0.3);

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/launch_settings.h"
 #include "garden_fixture.h"
 #include "rooms/garden/garden_clean_view.h"
 
@@ -51,6 +52,7 @@ TEST_F(GardenStartTest, NodesAreMadeInTheirOrderEachPopupWithItsOwn) {
 }
 
 TEST_F(GardenStartTest, OnlyTheHeaderAnswersInTheFirstSecondThenTheLitterHintRuns) {
+    setLaunchSettings({.parentalGate = false});  // a host with a gate of its own
     EXPECT_EQ(field("touchLock"), 1);
     tapAt(kLitter[1]);
     tapAt({181.182968f, 674.600464f});  // the more button

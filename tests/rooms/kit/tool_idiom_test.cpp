@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/app_globals.h"
+#include "app/launch_settings.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "game_fixture.h"
@@ -71,6 +72,7 @@ TEST_F(ToolIdiomTest, ToolLetGoFliesHomeInHalfASecondAndTheLockLiftsWhenItLands)
 }
 
 TEST_F(ToolIdiomTest, HeaderButtonsWorkWhileTheLockIsSet) {
+    setLaunchSettings({.parentalGate = false});  // a host with a gate of its own
     holdMopOverDirt();
     release(kDirt.x, kDirt.y);
     ASSERT_EQ(field("touchLock"), 1);
