@@ -87,7 +87,7 @@ constexpr BathroomRow kTubPopupRows[] = {
     {F(tapStream), .make = Make::Particles, .file = "tapparticle.plist", .at = {303.774597f, 405.600311f}, .visible = false, .motion = Motion::Tilt},
     {F(tubRim), .make = Make::Sprite, .file = "popup_tub_up.png", .at = {234.366104f, 403.200317f}},  // over the water
     {F(spray), .make = Make::Sprite, .file = "spray_germs_killing.png", .at = kSprayWaiting, .visible = false},
-    {F(sprayMist), .make = Make::Particles, .file = "spray.plist", .at = {2000, 110.400169f}, .rotation = 180},
+    {F(sprayMist), .make = Make::Jet, .file = "spray.plist", .at = {2000, 110.400169f}, .rotation = 180},
     {F(sprayHit), .make = Make::HitArea, .at = {200, 110.400169f}, .widthRatio = 6},
     {F(brush), .make = Make::Sprite, .file = "brush.png", .at = kBrushWaiting, .visible = false},
     {F(tapPointer), .make = Make::Pointer, .at = {208.22522f, 357.600281f}, .flipped = true, .motion = Motion::Rock},

@@ -89,7 +89,7 @@ void Garden_Clean_View::dragCarTools(eng::Vec2 p) {
     }
     if (shower.held()) {
         nodes.shower->setPosition(p);
-        nodes.showerJet->setPosition(jetAt(kShowerJetOffset));
+        nodes.showerJet->setPosition(jetAt(kShowerWaterOffset));
         nodes.nozzle->setPosition(jetAt(kShowerJetOffset));
         rinseBubbles();
     }

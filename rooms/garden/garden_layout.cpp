@@ -136,10 +136,10 @@ constexpr GardenRow kCarPopupRows[] = {
     {F(brush), .make = Make::Sprite, .file = "card_brush_us.png", .at = kBrushHome},  // lies on its card
     {F(shower), .make = Make::Sprite, .file = "car__shower_us.png", .at = kShowerHome, .anchor = {0.2f, 0.65f}, .visible = false},  // held by its handle
     {F(nozzle), .make = Make::HitArea, .at = kShowerHome, .scale = 2, .widthRatio = 5},  // what the jets reach
-    {F(showerJet), .make = Make::Particles, .file = "shower_particle1.plist", .at = kJetStart},
+    {F(showerJet), .make = Make::Jet, .file = "shower_particle1.plist", .at = kJetStart},
     {F(towel), .make = Make::Sprite, .file = "car_towel_us.png", .at = kTowelHome, .anchor = {0.5f, 0.3f}, .visible = false},  // held low
     {F(spray), .make = Make::Sprite, .file = "car_spre_US.png", .at = kSprayHome, .visible = false},
-    {F(sprayJet), .make = Make::Particles, .file = "spray.plist", .at = kJetStart, .rotation = 180},  // blows to the left
+    {F(sprayJet), .make = Make::Jet, .file = "spray.plist", .at = kJetStart, .rotation = 180},  // blows to the left
 };
 static_assert(std::size(kCarPopupRows) == 6 + 2 * kScratchCount + 1 + kDropCount + kBubbleCount + 11);
 

@@ -115,8 +115,10 @@ constexpr eng::Vec2 kBrushHome{244.281586f, 74.400154f};
 constexpr eng::Vec2 kShowerHome{471.436615f, 49.2002f};
 constexpr eng::Vec2 kTowelHome{608.450684f, 56.400143f};
 constexpr eng::Vec2 kSprayHome{783.324036f, 100.800179f};
-// Where each jet (and the nozzle area) goes from the finger, times the ratios.
+// Where the nozzle area goes from the finger, times the ratios; the spray's mist leaves from
+// its middle, the shower's water from the head's face, high in it, so that both land inside.
 constexpr eng::Vec2 kShowerJetOffset{-98, 33};
+constexpr eng::Vec2 kShowerWaterOffset{-90, 51};
 constexpr eng::Vec2 kSprayJetOffset{8, 44};
 // A dimmed card, and the opacity a brushed bubble takes from the car's mud.
 constexpr int kDimmedCard = 150;

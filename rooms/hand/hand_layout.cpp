@@ -47,7 +47,7 @@ constexpr HandRow kRoomRows[] = {
     {E(cut, 1), .make = Make::Sprite, .file = "cut-1.png", .at = {578.704224f, 274.800262f}},
     {E(cut, 2), .make = Make::Sprite, .file = "cut-2.png", .at = {457.014069f, 488.40033f}},
     {F(shower), .make = Make::Sprite, .file = "shower.png", .at = {kToolWaitingX, 301.200256f}},  // called in at set-up
-    {F(showerWater), .make = Make::Particles, .file = "shower_particle1.plist", .at = {6700.605499f, 301.200256f}},  // runs off the canvas until the shower is held
+    {F(showerWater), .make = Make::Jet, .file = "shower_particle1.plist", .at = {6700.605499f, 301.200256f}},  // runs off the canvas until the shower is held
     {F(showerInUse), .make = Make::Sprite, .file = "shower-use.png", .at = kShowerInUseHome, .visible = false},
     {F(toolHit), .make = Make::HitArea, .at = {6700.605499f, 301.200256f}, .scale = 3},  // every tool's working box; the shower's is bigger
     {F(bud), .make = Make::Sprite, .file = "bud.png", .at = {kToolWaitingX, 264.000275f}},

@@ -22,6 +22,8 @@ inline constexpr int kCutCount = 2;
 
 // Points, outside the canvas.
 inline constexpr eng::Vec2 kWaterOff{2000, 2000};
+// The shower's water leaves the rose's face, 18 above the washing box's middle, and lands in it.
+inline constexpr eng::Vec2 kShowerWaterOffset{-40, 18};
 inline constexpr eng::Vec2 kInjectedHintParked{20000, 2000};
 inline constexpr eng::Vec2 kHintFar{20000, 20000};
 inline constexpr eng::Vec2 kHintOff{2000, 2000};

@@ -112,8 +112,8 @@ void Hand_View::pickUpShower(eng::Vec2 p) {
 
 void Hand_View::dragShower(eng::Vec2 p) {
     if (!shower.held()) return;
-    nodes.showerWater->setPosition({p.x + kShowerRub.hitOffset.x * layout.ratioX,
-                                    p.y + kShowerRub.hitOffset.y * layout.ratioY});
+    nodes.showerWater->setPosition(
+        {p.x + kShowerWaterOffset.x * layout.ratioX, p.y + kShowerWaterOffset.y * layout.ratioY});
     if (!rubWith(showerTool(), p)) return;
     shower.stopLoop();
     shower.finish(kShowerDone);

@@ -24,6 +24,12 @@ eng::Node* createFor(const Look& row) {
             return eng::Layer::create();
         case Make::Particles:
             return eng::ParticleSystem::create(row.file);
+        case Make::Jet: {
+            // Water left behind by a moving tool would land where nothing is cleaned.
+            eng::ParticleSystem* jet = eng::ParticleSystem::create(row.file);
+            if (jet) jet->setPositionType(eng::ParticleSystem::PositionType::Relative);
+            return jet;
+        }
         case Make::Grid:
             return eng::NodeGrid::create();
         case Make::Progress:

@@ -24,6 +24,7 @@ enum class Make {
     HitArea,    // an invisible box that only hit tests read
     Popup,      // a full-canvas layer; its table's nodes follow it at once
     Particles,  // the row's particle description
+    Jet,        // the same, its particles carried along with it: a held tool's water or mist
     Grid,       // a grid node spanning the canvas, at scale 1 whatever the ratios
     Progress,   // a radial reveal of the row's image from its middle, at 0 % until it runs
 };

@@ -35,7 +35,7 @@ constexpr KitchenRow kPopupRowsAfterBubbles[] = {
     {F(brushHit), .make = Make::HitArea, .at = kBrushHome, .scale = 4},
     {F(brushPointer), .make = Make::Pointer, .at = kBrushPointerAt, .rotation = -90, .visible = false},  // its path waits, paused, for the first pick-up
     {F(shower), .make = Make::Sprite, .file = "kitchen_shower.png", .at = kShowerWaiting},
-    {F(showerWater), .make = Make::Particles, .file = "shower_particle1.plist", .at = kShowerWaterWaiting},
+    {F(showerWater), .make = Make::Jet, .file = "shower_particle1.plist", .at = kShowerWaterWaiting},
     {F(showerInUse), .make = Make::Sprite, .file = "kitchen_shower_us.png", .at = kShowerInUseRest, .anchor = {0.7f, 0.6f}, .visible = false},
     {F(showerHit), .make = Make::HitArea, .at = kShowerWaterWaiting, .scale = 2},
 };

@@ -92,9 +92,9 @@ inline constexpr eng::Vec2 kShowerWaiting{-200, 75.600189f};
 inline constexpr eng::Vec2 kShowerHome{65.802673f, 75.600189f};
 inline constexpr eng::Vec2 kShowerInUseRest{212.732285f, 50.400139f};
 inline constexpr eng::Vec2 kShowerWaterWaiting{-200, 82.800163f};
-// The water leaves the rose, and rinses where it falls, this far from the finger (times the
-// ratios).
-inline constexpr eng::Vec2 kShowerWaterOffset{-125, 40};
+// The water leaves the rose's face, and rinses where it falls, this far from the finger (times
+// the ratios): it lands inside the rinsing box.
+inline constexpr eng::Vec2 kShowerWaterOffset{-145, 48};
 inline constexpr eng::Vec2 kShowerHitOffset{-150, 40};
 // The pop-up's rewards, in the room.
 inline constexpr eng::Vec2 kBasinRewardAt{509.295776f, 325.200287f};

@@ -289,3 +289,12 @@ TEST_F(BathroomPopupTasksTest, TakingTheBrushAgainStopsTheLoopItsFieldStillHolds
 }
 
 }  // namespace
+
+// The mist lands inside the spray's hit area, which kills the germs: held still over the tub,
+// and carried along while the finger sweeps across it.
+TEST_F(BathroomPopupTasksTest, TheSpraysMistLandsInsideItsHitArea) {
+    playTasks(6);
+    hold(where("spray"));
+    expectJetInside("sprayMist", "sprayHit", {600, 250}, 300);
+    EXPECT_EQ(field("sprayState"), 1);
+}

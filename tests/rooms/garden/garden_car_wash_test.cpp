@@ -145,3 +145,36 @@ TEST_F(GardenCarWashTest, AScratchFadesInFortyEightSprayedMovesAndGoesOnTheForty
     EXPECT_TRUE(shown("scratchPointer[1]"));
     expectAt("scratchPointer[8]", kParked);
 }
+
+namespace {
+
+struct JetCase {
+    const char* tool;
+    int toolsBefore;  // the brush, the shower and the towel go in turn before it
+    eng::Vec2 card;
+    const char* jet;
+};
+
+class GardenJetTest : public GardenCarWashTest, public ::testing::WithParamInterface<JetCase> {
+  protected:
+    static void playToolsBefore(int n) {
+        void (*const tools[])() = {brushCar, rinseCar, wipeCar};
+        for (int i = 0; i < n; ++i) tools[i]();
+    }
+};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Jets, GardenJetTest,
+                         ::testing::Values(JetCase{"shower", 1, kShowerCard, "showerJet"},
+                                           JetCase{"spray", 3, kSprayCard, "sprayJet"}),
+                         [](const auto& info) { return std::string(info.param.tool); });
+
+// The water and the mist land inside the nozzle area, which does the cleaning: held still over
+// the car, and carried along while the finger sweeps across it.
+TEST_P(GardenJetTest, ItsParticlesLandInsideTheNozzleArea) {
+    playToolsBefore(GetParam().toolsBefore);
+    hold(GetParam().card);
+    expectJetInside(GetParam().jet, "nozzle", {600, 250}, 300);
+    EXPECT_EQ(field(std::string(GetParam().tool) + "State"), 1);
+}

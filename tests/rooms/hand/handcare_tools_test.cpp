@@ -188,3 +188,11 @@ TEST_F(HandCareToolTest, TheFinishedRoomHasNoNextButtonAndLeavesByTheLevelButton
 }
 
 }  // namespace
+
+// The water lands inside the shower's washing box, on the hand: held still over the palm, and
+// carried along while the finger sweeps across it.
+TEST_F(HandCareToolTest, TheShowersWaterLandsInsideItsWashingBox) {
+    hold(where("shower"));
+    expectJetInside("showerWater", "toolHit", {560, 230}, 400);
+    EXPECT_EQ(field("showerState"), 1);
+}

@@ -78,6 +78,51 @@ int RoomTest::bursts(const std::string& file) {
     return countBursts(room(), file);
 }
 
+::testing::AssertionResult RoomTest::particlesInside(const std::string& jet,
+                                                     const std::string& area) {
+    auto* system = dynamic_cast<eng::ParticleSystem*>(find(jet));
+    const eng::Node* box = find(area);
+    if (!system || !box) return ::testing::AssertionFailure() << "no " << jet << " or " << area;
+    if (system->getParticleCount() == 0) return ::testing::AssertionFailure() << jet << " is dry";
+    // The box in the room's space, from its corners through its parent.
+    const eng::Rect local = box->getBoundingBox();
+    const eng::Affine toRoom =
+        room()->nodeToWorldTransform().inverted() * box->getParent()->nodeToWorldTransform();
+    const eng::Rect inRoom = toRoom.applyToRect(local);
+    // A particle is drawn at its offset through the emitter's own turn and scale, from the
+    // emitter (carried along) or from where it was emitted (left behind).
+    const eng::Affine emitterToWorld = system->nodeToWorldTransform();
+    const bool carried = system->positionType() == eng::ParticleSystem::PositionType::Relative;
+    int outside = 0;
+    std::string first;
+    for (int i = 0; i < system->getParticleCount(); ++i) {
+        const eng::Particle& p = system->particles()[i];
+        eng::Vec2 world = emitterToWorld.apply(p.pos);
+        if (!carried) {
+            const eng::Vec2 origin = emitterToWorld.apply({0, 0});
+            world = {p.emitFrom.x + world.x - origin.x, p.emitFrom.y + world.y - origin.y};
+        }
+        const eng::Vec2 at = room()->convertToNodeSpace(world);
+        if (inRoom.containsPoint(at)) continue;
+        if (outside++ == 0) first = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
+    }
+    if (outside == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << outside << " of " << system->getParticleCount() << " particles of " << jet
+           << " outside " << area << " (" << inRoom.minX() << ".." << inRoom.maxX() << ", "
+           << inRoom.minY() << ".." << inRoom.maxY() << "), first at " << first;
+}
+
+void RoomTest::expectJetInside(const std::string& jet, const std::string& area, eng::Vec2 from,
+                               float toX) {
+    rub(from, 40);
+    EXPECT_TRUE(particlesInside(jet, area)) << "held still";
+    for (float x = from.x; x > toX; x -= 15) {
+        moveTo({x, from.y});
+        EXPECT_TRUE(particlesInside(jet, area)) << "at x " << x;
+    }
+}
+
 eng::EffectState RoomTest::sound(const std::string& idField) {
     return eng::AudioEngine::instance().effectState(unsigned(field(idField)));
 }

@@ -4,6 +4,8 @@
 // finger that holds, moves, rubs and lets go. A room's own fixture derives from it, enters the
 // room in SetUp() and adds its task drivers, so that a test reads like the room's task list.
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -39,6 +41,14 @@ class RoomTest : public GameTest {
     using GameTest::field;
     // The particle effects made during play from `file`, on the room's own layer.
     static int bursts(const std::string& file);
+    // Whether every live particle of the effect `jet` stands inside the box of `area` (both in
+    // the room's own space); fails when none is alive.
+    static ::testing::AssertionResult particlesInside(const std::string& jet,
+                                                      const std::string& area);
+    // The held tool rubs at `from` until its jet is full, then sweeps left to `toX`; every live
+    // particle of `jet` stays inside `area` all the while.
+    static void expectJetInside(const std::string& jet, const std::string& area, eng::Vec2 from,
+                                float toX);
     // The state of the looped effect whose id the field `idField` holds.
     static eng::EffectState sound(const std::string& idField);
 

@@ -340,3 +340,12 @@ TEST_F(KitchenTasksTest, TheRoomCompletesOnceEvenIfTheFruitRewardRunsAgain) {
 }
 
 }  // namespace
+
+// The water lands inside the shower's rinsing box, inside the basin: held still, and carried
+// along while the finger sweeps across the foam.
+TEST_F(KitchenTasksTest, TheShowersWaterLandsInsideItsRinsingBox) {
+    playTasks(7);
+    hold(where("shower"));
+    expectJetInside("showerWater", "showerHit", {700, 330}, 400);
+    EXPECT_EQ(field("showerState"), 1);
+}
