@@ -1,13 +1,13 @@
-#include "app/app_delegate.h"
+#include "shell/app_delegate.h"
 
 #include "ads/pelmora.h"
-#include "app/app_globals.h"
-#include "app/background_music.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/glview.h"
 #include "screens/main_screen.h"
 #include "screens/screen_navigation.h"
+#include "shell/app_globals.h"
+#include "shell/background_music.h"
 
 AppDelegate::~AppDelegate() = default;
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/app_delegate.h"
 #include "engine/log.h"
+#include "shell/app_delegate.h"
 
 namespace {
 std::unique_ptr<AppDelegate>& applicationOwner() {

@@ -5,7 +5,8 @@
 # layer fails to compile.
 function(sn_export_headers target folder)
     get_filename_component(name ${folder} NAME)
-    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    file(RELATIVE_PATH place ${PROJECT_SOURCE_DIR} ${folder})
+    set(root ${PROJECT_BINARY_DIR}/include/${place})
     file(MAKE_DIRECTORY ${root})
     file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${root})

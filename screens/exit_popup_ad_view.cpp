@@ -1,14 +1,14 @@
 #include "screens/exit_popup_ad_view.h"
 
-#include "app/app_globals.h"
-#include "app/banner_switch.h"
-#include "app/more_apps.h"
-#include "app/screen_factory.h"
-#include "app/screen_listeners.h"
-#include "app/touch_point.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "screens/level_screen.h"
+#include "shell/app_globals.h"
+#include "shell/banner_switch.h"
+#include "shell/more_apps.h"
+#include "shell/screen_factory.h"
+#include "shell/screen_listeners.h"
+#include "shell/touch_point.h"
 
 Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::create() {
     return createScreen<Exit_PopUp_Ad_View>();

@@ -3,11 +3,11 @@
 // then adds this layer over itself; Yes leaves to the room selection screen, No undoes the
 // pauses and takes the pop-up away.
 
-#include "app/screen_layout.h"
 #include "engine/button.h"
 #include "engine/input.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
+#include "shell/screen_layout.h"
 
 class Exit_PopUp_Ad_View : public eng::Layer {
   public:

@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "ads/pelmora.h"
-#include "app/banner_keeper.h"
-#include "app/more_apps.h"
-#include "app/node_helpers.h"
-#include "app/pulse.h"
-#include "app/screen_factory.h"
-#include "app/screen_listeners.h"
-#include "app/touch_point.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "screens/main_screen.h"
 #include "screens/room_pictures.h"
+#include "shell/banner_keeper.h"
+#include "shell/more_apps.h"
+#include "shell/node_helpers.h"
+#include "shell/pulse.h"
+#include "shell/screen_factory.h"
+#include "shell/screen_listeners.h"
+#include "shell/touch_point.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // The room selection screen: one picture per room, small looping cleaning scenes around them,
 // a home button back to the title and a more button.
 
-#include "app/screen_layout.h"
 #include "engine/input.h"
 #include "engine/layer.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "rooms/room_registry.h"
+#include "screens/room_registry.h"
+#include "shell/screen_layout.h"
 
 class Level_Screen : public eng::Layer {
   public:

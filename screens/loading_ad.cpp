@@ -1,20 +1,20 @@
 #include "screens/loading_ad.h"
 
 #include "ads/pelmora.h"
-#include "app/app_globals.h"
-#include "app/banner_switch.h"
-#include "app/more_apps.h"
-#include "app/node_helpers.h"
-#include "app/screen_factory.h"
-#include "app/screen_listeners.h"
-#include "app/touch_point.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/easing.h"
-#include "rooms/room_registry.h"
 #include "screens/percent_text.h"
 #include "screens/room_pictures.h"
+#include "screens/room_registry.h"
+#include "shell/app_globals.h"
+#include "shell/banner_switch.h"
+#include "shell/more_apps.h"
+#include "shell/node_helpers.h"
+#include "shell/screen_factory.h"
+#include "shell/screen_listeners.h"
+#include "shell/touch_point.h"
 
 namespace {
 

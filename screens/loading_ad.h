@@ -2,13 +2,13 @@
 // The screen between two rooms: a rectangle banner while the bar fills, then an interstitial and
 // the room that Which_Level names. The back key does nothing here.
 
-#include "app/screen_layout.h"
 #include "engine/input.h"
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/progress_timer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "shell/screen_layout.h"
 
 class Loading_AD : public eng::Layer {
   public:

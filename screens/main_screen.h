@@ -2,12 +2,12 @@
 // The title screen: decorations slide in, play opens the room selection screen, more opens the
 // more-apps page, and any key ends the application.
 
-#include "app/screen_layout.h"
 #include "engine/input.h"
 #include "engine/layer.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "shell/screen_layout.h"
 
 class Main_Screen : public eng::Layer {
   public:

@@ -17,7 +17,8 @@
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "headless_platform.h"
-#include "rooms/room_registry.h"
+#include "rooms/kit/room_navigation.h"
+#include "screens/room_registry.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     eng::HeadlessPlatform platform;
     eng::setPlatform(&platform);
     eng::FileUtils::instance().setAssetRoot(argv[1]);
+    // Each room as the game shows it, its next button included.
+    setRoomNavigation({.nextLevel = &nextLevelOf});
     std::vector<Sorted> rooms;
     for (const RoomEntry& room : registeredRooms()) rooms.push_back(sortPictures(room));
     eng::Director::instance().reset();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/desktop/desktop_program.h"
-#include "app/launch_settings.h"
 #include "app/native_entry.h"
+#include "shell/launch_settings.h"
 
 namespace {
 void passLaunchSettings(const desktop::ProgramOptions& options) {

@@ -23,8 +23,8 @@
 #include "app/desktop/session.h"
 #include "app/native_entry.h"
 #include "resident_memory.h"
-#include "rooms/room_registry.h"
 #include "scene_entry_watch.h"
+#include "screens/room_registry.h"
 #include "script/script_parser.h"
 #include "tour_watch.h"
 

@@ -1,9 +1,9 @@
 #include "rooms/kit/exit_popup_opener.h"
 
-#include "app/app_globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "rooms/kit/room_navigation.h"
+#include "shell/app_globals.h"
 
 namespace {
 constexpr int kExitPopupZ = 100;

@@ -1,6 +1,5 @@
 #include "rooms/kit/node_table.h"
 
-#include "app/pulse.h"
 #include "engine/actions.h"
 #include "engine/layer.h"
 #include "engine/node_grid.h"
@@ -8,6 +7,7 @@
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "rooms/kit/pointer_hint.h"
+#include "shell/pulse.h"
 
 namespace node_table_detail {
 namespace {

@@ -15,8 +15,8 @@
 #include <span>
 #include <type_traits>
 
-#include "app/screen_layout.h"
 #include "engine/node.h"
+#include "shell/screen_layout.h"
 
 enum class Make {
     Sprite,     // the row's image

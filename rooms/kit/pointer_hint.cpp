@@ -1,7 +1,7 @@
 #include "rooms/kit/pointer_hint.h"
 
-#include "app/node_helpers.h"
 #include "engine/actions.h"
+#include "shell/node_helpers.h"
 
 namespace {
 

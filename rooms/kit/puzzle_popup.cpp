@@ -2,9 +2,9 @@
 
 #include "rooms/kit/hit_test.h"
 #include "rooms/kit/marks.h"
+#include "rooms/kit/pointer_hint.h"
 #include "rooms/kit/room.h"
 #include "rooms/kit/room_actions.h"
-#include "rooms/kit/pointer_hint.h"
 #include "rooms/kit/room_sounds.h"
 #include "rooms/kit/tool_handling.h"
 

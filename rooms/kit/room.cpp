@@ -1,11 +1,11 @@
 #include "rooms/kit/room.h"
 
-#include "app/node_helpers.h"
-#include "app/touch_point.h"
 #include "rooms/kit/exit_popup_opener.h"
 #include "rooms/kit/room_completion.h"
 #include "rooms/kit/room_setup.h"
 #include "rooms/kit/room_sounds.h"
+#include "shell/node_helpers.h"
+#include "shell/touch_point.h"
 
 Room::Room(RoomId room) : roomId(room) {
     exposeField("touchLock", touchLock);

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "app/screen_layout.h"
 #include "engine/input.h"
 #include "engine/layer.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "rooms/kit/room_header.h"
+#include "shell/screen_layout.h"
 
 // A picture behind everything else, at the uniform scale: at the window's centre, or at a
 // design point.

@@ -1,9 +1,9 @@
 #pragma once
 // The few action shapes every room uses over and over.
 
-#include "app/screen_layout.h"
 #include "engine/actions.h"
 #include "engine/easing.h"
+#include "shell/screen_layout.h"
 
 // A move with back-in-out easing, the way every tool and pop-up in the room travels.
 inline eng::ActionPtr easedMove(float seconds, eng::Vec2 to) {

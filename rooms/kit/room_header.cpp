@@ -1,17 +1,25 @@
 #include "rooms/kit/room_header.h"
 
-#include "app/app_globals.h"
-#include "app/more_apps.h"
-#include "app/node_helpers.h"
-#include "app/pulse.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/easing.h"
 #include "rooms/kit/exit_popup_opener.h"
 #include "rooms/kit/room_navigation.h"
-#include "rooms/room_registry.h"
 #include "rooms/kit/room_sounds.h"
+#include "shell/app_globals.h"
+#include "shell/more_apps.h"
+#include "shell/node_helpers.h"
+#include "shell/pulse.h"
+
+namespace {
+
+int nextLevel(RoomId room) {
+    const auto next = roomNavigation().nextLevel;
+    return next ? next(room) : 0;
+}
+
+}  // namespace
 
 void RoomHeader::build(eng::Layer* owner, const ScreenLayout& screen, RoomId id) {
     room = owner;
@@ -22,7 +30,7 @@ void RoomHeader::build(eng::Layer* owner, const ScreenLayout& screen, RoomId id)
     levelButton = addSprite(room, "level_button.png", row->level.on(layout), s, "levelButton");
     moreButton = addSprite(room, "more_button.png", row->more.on(layout), s, "moreButton");
     moreButton->runAction(makePulse(s));
-    if (nextLevelOf(id) == 0) return;
+    if (nextLevel(id) == 0) return;
     nextButton = addSprite(room, "next_button.png", kNextButtonWaiting.on(layout), s, "nextButton");
     nextButton->runAction(makePulse(s));
 }
@@ -32,7 +40,7 @@ void RoomHeader::touchBegan(eng::Vec2 point) const {
         // A looping tool sound must not follow the child into the loading screen.
         eng::AudioEngine::instance().stopAllEffects();
         playEffectOnce(kButtonTouchSound);
-        Which_Level = nextLevelOf(roomId);
+        Which_Level = nextLevel(roomId);
         if (auto loading = roomNavigation().loadingScene)
             eng::Director::instance().replaceScene(loading());
     }

@@ -1,10 +1,10 @@
 #pragma once
 // The level, more and next buttons every room carries at its top left.
 
-#include "app/screen_layout.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "rooms/kit/room_header_table.h"
+#include "shell/screen_layout.h"
 
 struct RoomHeader {
     eng::Sprite* levelButton = nullptr;

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "app/screen_layout.h"
+#include "shell/screen_layout.h"
 
 enum class RoomId { Garden, Bedroom, Kitchen, Bathroom, HandCare };
 inline constexpr std::size_t kRoomCount = 5;

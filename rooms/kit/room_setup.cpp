@@ -1,7 +1,7 @@
 #include "rooms/kit/room_setup.h"
 
-#include "app/banner_keeper.h"
-#include "app/banner_switch.h"
+#include "shell/banner_keeper.h"
+#include "shell/banner_switch.h"
 
 ScreenLayout beginRoomSetUp(eng::Layer* room) {
     startBannerKeeper(room);

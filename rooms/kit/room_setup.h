@@ -1,9 +1,9 @@
 #pragma once
 // The steps every room's set-up shares, before and after its own nodes.
 
-#include "app/screen_layout.h"
-#include "app/screen_listeners.h"
 #include "engine/layer.h"
+#include "shell/screen_layout.h"
+#include "shell/screen_listeners.h"
 
 // Right after the base layer is set up: the banner keeper, the top banner instead of a
 // rectangle one, and the layout the room keeps.

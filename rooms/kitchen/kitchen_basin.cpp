@@ -5,10 +5,10 @@
 // the room's: open, the pop-up stands at (0, 0) at scale s, so the two agree when s is 1.
 
 #include "engine/audio.h"
+#include "rooms/kit/room_kit.h"
 #include "rooms/kitchen/kitchen_cleaning_view.h"
 #include "rooms/kitchen/kitchen_layout.h"
 #include "rooms/kitchen/kitchen_sounds.h"
-#include "rooms/kit/room_kit.h"
 
 using namespace kitchen;
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/pulse.h"
+#include "rooms/kit/room_kit.h"
 #include "rooms/kitchen/kitchen_layout.h"
 #include "rooms/kitchen/kitchen_sounds.h"
-#include "rooms/kit/room_kit.h"
+#include "shell/pulse.h"
 
 using namespace kitchen;
 

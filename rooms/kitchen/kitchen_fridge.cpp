@@ -1,10 +1,10 @@
 // The fridge: a towel wipes its door, a tap opens it, the fruit panel rises and each fruit goes
 // onto its own shadow on the shelves; the fifth closes the fridge and completes the room.
 
+#include "rooms/kit/room_kit.h"
 #include "rooms/kitchen/kitchen_cleaning_view.h"
 #include "rooms/kitchen/kitchen_layout.h"
 #include "rooms/kitchen/kitchen_sounds.h"
-#include "rooms/kit/room_kit.h"
 
 using namespace kitchen;
 

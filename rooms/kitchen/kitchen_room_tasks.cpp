@@ -2,10 +2,10 @@
 // the towel on the grease and the duster on the cobwebs. Each hands over to the next tool.
 
 #include "engine/audio.h"
+#include "rooms/kit/room_kit.h"
 #include "rooms/kitchen/kitchen_cleaning_view.h"
 #include "rooms/kitchen/kitchen_layout.h"
 #include "rooms/kitchen/kitchen_sounds.h"
-#include "rooms/kit/room_kit.h"
 
 using namespace kitchen;
 

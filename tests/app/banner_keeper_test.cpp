@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "app/app_delegate.h"
-#include "app/app_globals.h"
-#include "app/banner_keeper.h"
 #include "engine/audio.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "game_fixture.h"
+#include "shell/app_delegate.h"
+#include "shell/app_globals.h"
+#include "shell/banner_keeper.h"
 
 namespace {
 

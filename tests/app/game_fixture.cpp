@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/launch_settings.h"
 #include "engine/file_utils.h"
 #include "engine/glview.h"
 #include "engine/random.h"
 #include "engine/scene_dump.h"
 #include "screens/screen_navigation.h"
+#include "shell/launch_settings.h"
 
 namespace {
 

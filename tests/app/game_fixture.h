@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/input.h"
@@ -16,6 +15,7 @@
 #include "engine/scene.h"
 #include "headless_platform.h"
 #include "recording_host_bridge.h"
+#include "shell/app_globals.h"
 
 class GameTest : public ::testing::Test {
   protected:

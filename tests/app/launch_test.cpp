@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_delegate.h"
-#include "app/app_globals.h"
 #include "engine/application.h"
 #include "engine/director.h"
 #include "engine/glview.h"
 #include "game_fixture.h"
 #include "screens/main_screen.h"
+#include "shell/app_delegate.h"
+#include "shell/app_globals.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_delegate.h"
 #include "app/native_entry.h"
 #include "engine/application.h"
 #include "engine/log.h"
+#include "shell/app_delegate.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/screen_factory.h"
 #include "engine/layer.h"
 #include "game_fixture.h"
+#include "shell/screen_factory.h"
 
 namespace {
 

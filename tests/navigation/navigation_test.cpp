@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "app/app_delegate.h"
-#include "app/app_globals.h"
 #include "engine/director.h"
 #include "game_fixture.h"
+#include "shell/app_delegate.h"
+#include "shell/app_globals.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_globals.h"
 #include "game_fixture.h"
 #include "screens/exit_popup_ad_view.h"
 #include "screens/level_screen.h"
 #include "screens/loading_ad.h"
 #include "screens/main_screen.h"
+#include "shell/app_globals.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_globals.h"
-#include "app/launch_settings.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "game_fixture.h"
 #include "screens/exit_popup_ad_view.h"
+#include "shell/app_globals.h"
+#include "shell/launch_settings.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <map>
 
-#include "app/launch_settings.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "game_fixture.h"
 #include "screens/level_screen.h"
+#include "shell/launch_settings.h"
 
 namespace {
 

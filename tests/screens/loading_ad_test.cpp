@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_globals.h"
-#include "app/launch_settings.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
 #include "game_fixture.h"
 #include "screens/loading_ad.h"
 #include "screens/percent_text.h"
+#include "shell/app_globals.h"
+#include "shell/launch_settings.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/launch_settings.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
 #include "game_fixture.h"
 #include "screens/main_screen.h"
+#include "shell/launch_settings.h"
 
 namespace {
 

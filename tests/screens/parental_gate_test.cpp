@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "app/app_globals.h"
-#include "app/gate_task.h"
-#include "app/launch_settings.h"
-#include "app/parental_gate.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "game_fixture.h"
-#include "rooms/room_registry.h"
 #include "screens/level_screen.h"
 #include "screens/loading_ad.h"
 #include "screens/main_screen.h"
+#include "screens/room_registry.h"
+#include "shell/app_globals.h"
+#include "shell/gate_task.h"
+#include "shell/launch_settings.h"
+#include "shell/parental_gate.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "app/app_globals.h"
 #include "bathroom_fixture.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "shell/app_globals.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;

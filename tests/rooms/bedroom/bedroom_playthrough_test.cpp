@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "app/app_globals.h"
 #include "bedroom_fixture.h"
+#include "shell/app_globals.h"
 
 using ::testing::Contains;
 using ::testing::ElementsAre;

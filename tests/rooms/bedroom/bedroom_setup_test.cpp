@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/launch_settings.h"
 #include "bedroom_fixture.h"
+#include "shell/launch_settings.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "app/app_globals.h"
 #include "garden_fixture.h"
+#include "shell/app_globals.h"
 
 using namespace garden_places;
 using ::testing::Contains;

@@ -3,9 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include "app/launch_settings.h"
 #include "garden_fixture.h"
 #include "rooms/garden/garden_clean_view.h"
+#include "shell/launch_settings.h"
 
 using namespace garden_places;
 using ::testing::Contains;

@@ -3,11 +3,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/app_globals.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "game_fixture.h"
 #include "room_cases.h"
+#include "shell/app_globals.h"
 
 using ::testing::ElementsAre;
 

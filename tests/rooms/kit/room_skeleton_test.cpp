@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <set>
 
-#include "app/app_globals.h"
 #include "engine/audio.h"
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "game_fixture.h"
 #include "room_cases.h"
 #include "rooms/kit/room_sounds.h"
+#include "shell/app_globals.h"
 
 using ::testing::ElementsAre;
 

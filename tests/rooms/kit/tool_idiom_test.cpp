@@ -3,13 +3,13 @@
 
 #include <gmock/gmock.h>
 
-#include "app/app_globals.h"
-#include "app/launch_settings.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "game_fixture.h"
 #include "probe_room.h"
 #include "room_cases.h"
+#include "shell/app_globals.h"
+#include "shell/launch_settings.h"
 
 using ::testing::ElementsAre;
 

@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "app/app_globals.h"
 #include "engine/progress_timer.h"
 #include "kitchen_fixture.h"
+#include "shell/app_globals.h"
 
 using ::testing::Contains;
 using ::testing::Each;

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "ads/pelmora.h"
-#include "app/app_delegate.h"
-#include "app/app_globals.h"
-#include "app/background_music.h"
 #include "engine/audio.h"
+#include "shell/app_delegate.h"
+#include "shell/app_globals.h"
+#include "shell/background_music.h"
 
 void AppDelegate::GetBannerHeight(eng::Layer* layer) {
     eng::AudioEngine& audio = eng::AudioEngine::instance();

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_globals.h"
 #include "game_fixture.h"
-#include "rooms/room_registry.h"
+#include "screens/room_registry.h"
+#include "shell/app_globals.h"
 
 namespace {
 

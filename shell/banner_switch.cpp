@@ -1,4 +1,4 @@
-#include "app/banner_switch.h"
+#include "shell/banner_switch.h"
 
 #include "ads/pelmora.h"
 

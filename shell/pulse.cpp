@@ -1,4 +1,4 @@
-#include "app/pulse.h"
+#include "shell/pulse.h"
 
 #include "engine/actions.h"
 

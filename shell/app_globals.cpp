@@ -1,4 +1,4 @@
-#include "app/app_globals.h"
+#include "shell/app_globals.h"
 
 int Which_Level = 0;
 int open_check = 0;

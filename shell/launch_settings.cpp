@@ -1,4 +1,4 @@
-#include "app/launch_settings.h"
+#include "shell/launch_settings.h"
 
 namespace {
 LaunchSettings& current() {

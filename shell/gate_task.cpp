@@ -1,4 +1,4 @@
-#include "app/gate_task.h"
+#include "shell/gate_task.h"
 
 #include <numeric>
 #include <utility>

@@ -9,11 +9,11 @@
 #include <array>
 #include <functional>
 
-#include "app/gate_task.h"
-#include "app/screen_layout.h"
 #include "engine/input.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
+#include "shell/gate_task.h"
+#include "shell/screen_layout.h"
 
 class Parental_Gate : public eng::Layer {
   public:

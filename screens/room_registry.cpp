@@ -1,4 +1,4 @@
-#include "rooms/room_registry.h"
+#include "screens/room_registry.h"
 
 #include <iterator>
 

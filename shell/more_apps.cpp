@@ -1,8 +1,8 @@
-#include "app/more_apps.h"
+#include "shell/more_apps.h"
 
 #include "ads/pelmora.h"
-#include "app/launch_settings.h"
-#include "app/parental_gate.h"
+#include "shell/launch_settings.h"
+#include "shell/parental_gate.h"
 
 void openMoreApps(eng::Node* screen) {
     if (!launchSettings().parentalGate) {

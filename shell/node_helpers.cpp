@@ -1,4 +1,4 @@
-#include "app/node_helpers.h"
+#include "shell/node_helpers.h"
 
 namespace {
 template <typename NodeType>

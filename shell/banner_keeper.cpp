@@ -1,8 +1,8 @@
-#include "app/banner_keeper.h"
+#include "shell/banner_keeper.h"
 
-#include "app/app_delegate.h"
-#include "app/banner_switch.h"
 #include "engine/actions.h"
+#include "shell/app_delegate.h"
+#include "shell/banner_switch.h"
 
 void startBannerKeeper(eng::Layer* layer) {
     AppDelegate::GetBannerHeight(layer);

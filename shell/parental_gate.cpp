@@ -1,15 +1,15 @@
-#include "app/parental_gate.h"
+#include "shell/parental_gate.h"
 
 #include <string>
 #include <utility>
 
-#include "app/node_helpers.h"
-#include "app/screen_factory.h"
-#include "app/touch_point.h"
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
+#include "shell/node_helpers.h"
+#include "shell/screen_factory.h"
+#include "shell/touch_point.h"
 
 namespace {
 
