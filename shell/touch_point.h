@@ -1,11 +1,9 @@
 #pragma once
 // Where a touch falls in a screen layer's own space (a layer squeezed below the banner included).
 
-#include "engine/director.h"
 #include "engine/input.h"
 #include "engine/node.h"
 
 inline eng::Vec2 touchPoint(const eng::Node* layer, const eng::Touch& touch) {
-    return layer->convertToNodeSpace(
-        eng::Director::instance().convertToGL(touch.getLocationInView()));
+    return layer->convertToNodeSpace(touch.getLocation());
 }

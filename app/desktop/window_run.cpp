@@ -56,7 +56,7 @@ bool WindowRun::handle(const SDL_Event& event) {
     const eng::sdl::HostEvent e = input_.translate(event, window_->geometry());
     switch (e.kind) {
         case Kind::Input:
-            director.queueEvent(e.input);
+            host_.input(e.input);
             break;
         case Kind::Background:
             app_->applicationDidEnterBackground();

@@ -1,13 +1,18 @@
 #pragma once
-// What a script asks of the program that hosts the game, beyond input and time.
+// What a script asks of the program that hosts the game, beyond time.
 
 #include <string>
+
+#include "engine/input.h"
 
 namespace eng::script {
 
 class ScriptActions {
   public:
     virtual ~ScriptActions() = default;
+    // Where the script's touches and keys go, in view pixels as a platform reports them: the
+    // director's queue, as a window's input.
+    virtual void input(const InputEvent& event);
     // The application's background and foreground hooks.
     virtual void background();
     virtual void foreground();

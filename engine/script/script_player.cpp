@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/director.h"
 #include "engine/scene_dump.h"
-#include "headless_platform.h"
 
 namespace eng::script {
 
@@ -76,16 +76,16 @@ void ScriptPlayer::begin(const Command& c) {
         case CommandKind::Down:
         case CommandKind::Drag:
         case CommandKind::Tap:
-            HeadlessPlatform::touch(TouchPhase::Began, a[0], a[1]);
+            touch(TouchPhase::Began, a[0], a[1]);
             break;
         case CommandKind::Move:
-            HeadlessPlatform::touch(TouchPhase::Moved, a[0], a[1]);
+            touch(TouchPhase::Moved, a[0], a[1]);
             break;
         case CommandKind::Up:
-            HeadlessPlatform::touch(TouchPhase::Ended, a[0], a[1]);
+            touch(TouchPhase::Ended, a[0], a[1]);
             break;
         case CommandKind::KeyBack:
-            HeadlessPlatform::keyBack();
+            actions_.input(KeyEvent{KeyCode::Back});
             break;
         case CommandKind::Background:
             actions_.background();
@@ -116,13 +116,18 @@ void ScriptPlayer::during(const Command& c, int frame, int frames) {
     if (c.kind != CommandKind::Drag) return;
     const auto& a = c.args;
     const float f = float(frame + 1) / float(frames);
-    HeadlessPlatform::touch(TouchPhase::Moved, a[0] + (a[2] - a[0]) * f, a[1] + (a[3] - a[1]) * f);
+    touch(TouchPhase::Moved, a[0] + (a[2] - a[0]) * f, a[1] + (a[3] - a[1]) * f);
 }
 
 void ScriptPlayer::end(const Command& c) {
     const auto& a = c.args;
-    if (c.kind == CommandKind::Tap) HeadlessPlatform::touch(TouchPhase::Ended, a[0], a[1]);
-    if (c.kind == CommandKind::Drag) HeadlessPlatform::touch(TouchPhase::Ended, a[2], a[3]);
+    if (c.kind == CommandKind::Tap) touch(TouchPhase::Ended, a[0], a[1]);
+    if (c.kind == CommandKind::Drag) touch(TouchPhase::Ended, a[2], a[3]);
+}
+
+void ScriptPlayer::touch(TouchPhase phase, float x, float y) {
+    const Vec2 view = Director::instance().convertToView({x, y});
+    actions_.input(TouchEvent{phase, view.x, view.y});
 }
 
 void ScriptPlayer::fail(const Command& c, const std::string& what) {

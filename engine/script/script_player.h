@@ -27,6 +27,8 @@ class ScriptPlayer {
     void begin(const Command& c);
     void during(const Command& c, int frame, int frames);
     void end(const Command& c);
+    // A touch at a design point, to the host's input.
+    void touch(TouchPhase phase, float x, float y);
     void fail(const Command& c, const std::string& what);
 
     std::vector<Command> commands_;

@@ -52,6 +52,10 @@ Vec2 Director::convertToGL(Vec2 viewPoint) const {
     return view_ ? view_->viewToDesign(viewPoint) : viewPoint;
 }
 
+Vec2 Director::convertToView(Vec2 designPoint) const {
+    return view_ ? view_->designToView(designPoint) : designPoint;
+}
+
 void Director::runWithScene(Scene* scene) {
     if (!scene || running_) return;
     replaceScene(scene);

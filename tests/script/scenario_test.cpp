@@ -107,4 +107,29 @@ TEST_F(ScenarioTest, OtherCommandsReachTheHost) {
     EXPECT_FALSE(scenario.dump("/dev/null/scene.json"));  // no folder can be made there
 }
 
+// A host may take the input itself; the script's points reach it in the frame's pixels.
+TEST_F(ScenarioTest, TouchesAndKeysGoToTheHostsInput) {
+    class Taking : public Actions {
+      public:
+        void input(const eng::InputEvent& event) override { taken.push_back(event); }
+        std::vector<eng::InputEvent> taken;
+    } host;
+    eng::script::Scenario own{host, [] { eng::Director::instance().mainLoop(1.0 / 60); }};
+    own.tap(100, 700);
+    own.keyBack();
+    own.wait(1.0 / 60);
+    EXPECT_TRUE(touches.empty());  // nothing went to the director's queue
+    ASSERT_EQ(host.taken.size(), 3u);
+    const auto* down = std::get_if<eng::TouchEvent>(&host.taken[0]);
+    const auto* up = std::get_if<eng::TouchEvent>(&host.taken[1]);
+    ASSERT_TRUE(down && up);
+    EXPECT_EQ(down->phase, eng::TouchPhase::Began);
+    EXPECT_EQ(up->phase, eng::TouchPhase::Ended);
+    for (const eng::TouchEvent* t : {down, up}) {
+        EXPECT_FLOAT_EQ(t->x, 200);
+        EXPECT_FLOAT_EQ(t->y, 136);  // y down: 1536 - 700 * 2
+    }
+    EXPECT_TRUE(std::holds_alternative<eng::KeyEvent>(host.taken[2]));
+}
+
 }  // namespace

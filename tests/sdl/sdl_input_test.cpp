@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/layer.h"
+#include "engine_fixture.h"
 #include "sdl_input.h"
 
 namespace {
@@ -128,20 +130,48 @@ TEST(InputTranslator, BackKeysAreReleasesAndMinimisingIsTheBackground) {
     EXPECT_EQ(seen[1].kind, Kind::Foreground);
 }
 
-TEST(InputTranslator, ALetterboxedFrameTakesTouchesInsideAndHoldsThemAtItsEdge) {
+class LetterboxedFrame : public EngineTest {};
+
+TEST_F(LetterboxedFrame, TakesTouchesInsideAndTheGameHoldsThemAtItsEdge) {
     // A 1600 x 900 window round a 4:3 frame: 200-pixel borders left and right.
     const eng::sdl::WindowGeometry wide{{1600, 900}, {1600, 900}, {200, 0, 1200, 900}};
-    expectTouches(
-        translate({mouse(SDL_MOUSEBUTTONDOWN, 100, 450), mouse(SDL_MOUSEBUTTONUP, 100, 450),
-                   finger(SDL_FINGERDOWN, 3, 0.05f, 0.5f), mouse(SDL_MOUSEBUTTONDOWN, 800, 450),
-                   mouse(SDL_MOUSEMOTION, 1500, -20), mouse(SDL_MOUSEBUTTONUP, 10, 10),
-                   finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f), finger(SDL_FINGERUP, 4, 1, 1)},
-                  wide),
-        {{Kind::Input, TouchPhase::Began, 600, 450},
-         {Kind::Input, TouchPhase::Moved, 1200, 0},
-         {Kind::Input, TouchPhase::Ended, 0, 10},
-         {Kind::Input, TouchPhase::Began, 600, 450},
-         {Kind::Input, TouchPhase::Ended, 1200, 900}});
+    const std::vector<SDL_Event> events{
+        mouse(SDL_MOUSEBUTTONDOWN, 100, 450),   mouse(SDL_MOUSEBUTTONUP, 100, 450),
+        finger(SDL_FINGERDOWN, 3, 0.05f, 0.5f), mouse(SDL_MOUSEBUTTONDOWN, 800, 450),
+        mouse(SDL_MOUSEMOTION, 1500, -20),      mouse(SDL_MOUSEBUTTONUP, 10, 10),
+        finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f),  finger(SDL_FINGERUP, 4, 1, 1)};
+    // In frame pixels; a point of a touch already down is passed on off the frame too.
+    expectTouches(translate(events, wide), {{Kind::Input, TouchPhase::Began, 600, 450},
+                                            {Kind::Input, TouchPhase::Moved, 1300, -20},
+                                            {Kind::Input, TouchPhase::Ended, -190, 10},
+                                            {Kind::Input, TouchPhase::Began, 600, 450},
+                                            {Kind::Input, TouchPhase::Ended, 1400, 900}});
+
+    // The game over that frame sees them in design units, held at the frame's edge.
+    eng::Director& director = eng::Director::instance();
+    director.getOpenGLView()->setFrameSize({1200, 900});
+    std::vector<eng::Vec2> seen;
+    auto record = [&seen](const eng::Touch& t) { seen.push_back(t.getLocation()); };
+    eng::Layer* layer = eng::Layer::create();
+    scene->addChild(layer);
+    layer->addTouchListener({[&](const eng::Touch& t) {
+                                 record(t);
+                                 return true;
+                             },
+                             record, record, nullptr, false});
+    eng::sdl::InputTranslator input;
+    for (const SDL_Event& e : events) {
+        const eng::sdl::HostEvent h = input.translate(e, wide);
+        if (h.kind == Kind::Input) director.queueEvent(h.input);
+        frames(1);
+    }
+    const std::vector<eng::Vec2> want{
+        {512, 384}, {1024, 768}, {0, 768 * 890.0f / 900}, {512, 384}, {1024, 0}};
+    ASSERT_EQ(seen.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_FLOAT_EQ(seen[i].x, want[i].x) << i;
+        EXPECT_FLOAT_EQ(seen[i].y, want[i].y) << i;
+    }
 }
 
 TEST(InputTranslator, FullScreenAndMuteKeysAreTheWindowsOwn) {

@@ -51,7 +51,7 @@ void HeadlessPlatform::advance(double seconds) {
 
 void HeadlessPlatform::touch(TouchPhase phase, float x, float y) {
     Director& d = Director::instance();
-    const Vec2 view = d.getOpenGLView() ? d.getOpenGLView()->designToView({x, y}) : Vec2{x, y};
+    const Vec2 view = d.convertToView({x, y});
     d.queueEvent(TouchEvent{phase, view.x, view.y});
 }
 

@@ -1,7 +1,5 @@
 #include "sdl_input.h"
 
-#include <algorithm>
-
 namespace eng::sdl {
 
 namespace {
@@ -13,10 +11,10 @@ bool isLeftButton(const SDL_Event& e) {
 
 }  // namespace
 
+// Off the frame too: the director holds a touch on the frame, whoever reports it.
 HostEvent InputTranslator::touch(TouchPhase phase, Vec2 drawable, const Rect& frame) {
-    const float x = std::clamp(drawable.x, frame.minX(), frame.maxX()) - frame.minX();
-    const float y = std::clamp(drawable.y, frame.minY(), frame.maxY()) - frame.minY();
-    return {HostEvent::Kind::Input, TouchEvent{phase, x, y}};
+    return {HostEvent::Kind::Input,
+            TouchEvent{phase, drawable.x - frame.minX(), drawable.y - frame.minY()}};
 }
 
 HostEvent InputTranslator::keyDown(const SDL_KeyboardEvent& key) {

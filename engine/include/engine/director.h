@@ -35,6 +35,8 @@ class Director {
     Size getVisibleSize() const { return getWinSize(); }
     Size frameSize() const;
     Vec2 convertToGL(Vec2 viewPoint) const;
+    // The other way: a design point in the view pixels a platform reports touches in.
+    Vec2 convertToView(Vec2 designPoint) const;
 
     void runWithScene(Scene* scene);
     // The old scene and its nodes are destroyed at the start of the next frame, with the
