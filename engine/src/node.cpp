@@ -14,6 +14,21 @@ namespace eng {
 namespace {
 unsigned nextArrival = 1;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+// Cosine and sine of a turn in degrees, exact for whole quarter turns: a piece that spun a
+// full turn onto its place stands exactly upright again, and is drawn as an upright picture.
+void turn(float degrees, float& c, float& s) {
+    const float quarters = degrees / 90.0f;
+    if (quarters == std::floor(quarters) && std::fabs(quarters) < 1e6f) {
+        constexpr float kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+        const int q = ((int(quarters) % 4) + 4) % 4;
+        c = kCos[q];
+        s = kSin[q];
+        return;
+    }
+    c = std::cos(degrees * kDegToRad);
+    s = std::sin(degrees * kDegToRad);
+}
 }  // namespace
 
 Node* Node::create() {
@@ -120,10 +135,12 @@ void Node::setLocalZOrder(int z) {
 Affine Node::nodeToParentTransform() const {
     const Vec2 anchorPts{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     // Turning about x or y foreshortens the other axis; z is the on-screen turn (clockwise).
-    const float sx = scaleX_ * std::cos(rotation_.y * kDegToRad);
-    const float sy = scaleY_ * std::cos(rotation_.x * kDegToRad);
-    const float rad = rotation_.z * kDegToRad;
-    const float c = std::cos(rad), s = std::sin(rad);
+    float c = 1, s = 0, cy = 1, cx = 1, unused = 0;
+    turn(rotation_.y, cy, unused);
+    turn(rotation_.x, cx, unused);
+    turn(rotation_.z, c, s);
+    const float sx = scaleX_ * cy;
+    const float sy = scaleY_ * cx;
     Affine m;
     m.a = c * sx;
     m.b = -s * sx;

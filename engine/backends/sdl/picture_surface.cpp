@@ -7,6 +7,8 @@
 #include <cmath>
 #include <utility>
 
+#include "area_downscale.h"
+
 namespace eng::sdl {
 
 void mirrorPicture(SDL_Surface* s) {
@@ -25,12 +27,9 @@ SDL_Surface* loadPicture(const std::string& path, float scale, bool mirrored) {
     if (scale < 1) {
         const int w = std::max(1, int(std::lround(float(argb->w) * scale)));
         const int h = std::max(1, int(std::lround(float(argb->h) * scale)));
-        SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (small && SDL_SoftStretchLinear(argb, nullptr, small, nullptr) == 0) {
+        if (SDL_Surface* small = downscaledSurface(argb, w, h)) {
             SDL_FreeSurface(argb);
             argb = small;
-        } else if (small) {
-            SDL_FreeSurface(small);
         }
     }
     if (mirrored) mirrorPicture(argb);

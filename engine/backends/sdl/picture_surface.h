@@ -10,7 +10,8 @@ struct SDL_Surface;
 
 namespace eng::sdl {
 
-// nullptr when the file cannot be read. `scale` below 1 shrinks the picture (filtered).
+// nullptr when the file cannot be read. `scale` below 1 shrinks the picture (area-averaged,
+// alpha-weighted: see area_downscale.h).
 SDL_Surface* loadPicture(const std::string& path, float scale, bool mirrored);
 
 // Left to right, in place.

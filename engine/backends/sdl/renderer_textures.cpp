@@ -87,6 +87,8 @@ Picture RendererTextures::upload(const Texture& texture, bool mirrored) const {
         if (!pixels) return p;
         p.opaque = isOpaque(pixels);
     }
+    p.width = pixels->w;
+    p.height = pixels->h;
     if (software_) {
         p.pixels = pixels;
         if (!pixelsOnly_) needTexture(p);
@@ -102,6 +104,14 @@ void RendererTextures::needTexture(Picture& p) const {
     if (p.texture || !p.pixels) return;
     p.texture = SDL_CreateTextureFromSurface(renderer_, p.pixels);
     if (p.texture) preparePicture(renderer_, p.texture);
+}
+
+void RendererTextures::filter(Picture& p, bool smooth) const {
+    if (software_ || !p.texture || p.smooth == smooth) return;
+    // What is queued was meant with the filtering it had.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(p.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    p.smooth = smooth;
 }
 
 Picture& RendererTextures::get(const Texture& texture, bool mirrored) {

@@ -37,6 +37,8 @@ struct Picture {
     SDL_Texture* texture = nullptr;
     SDL_Surface* pixels = nullptr;  // software renderer only: what the texture is made of
     bool opaque = false;            // no pixel lets anything through
+    int width = 0, height = 0;      // in pixels
+    bool smooth = true;             // the texture's filtering: linear, else nearest
 
     bool readable() const { return texture || pixels; }  // false: the file could not be read
 };
@@ -66,6 +68,9 @@ class RendererTextures {
     void setPixelsOnly(bool on) { pixelsOnly_ = on && software_; }
     // Makes SDL's copy of a picture that has only its pixels yet.
     void needTexture(Picture& picture) const;
+    // A GPU renderer's filtering of the picture's texture for its next draw: linear (`smooth`)
+    // or nearest. SDL's software renderer always takes the nearest pixel.
+    void filter(Picture& picture, bool smooth) const;
     // How many uploads this renderer has made (each picture and mirroring at most once).
     int uploads() const { return uploads_; }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/button.h"
 #include "engine/label.h"
@@ -106,24 +107,34 @@ void SceneRenderer::drawPicture(const Texture* texture, const Affine& toPixels, 
 
 void SceneRenderer::drawQuad(Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv,
                              SDL_Color tint, bool mirrorX) {
-    const bool upright = toPixels.b == 0 && toPixels.c == 0 && toPixels.a > 0 && toPixels.d < 0;
+    Affine at = toPixels;
+    const bool whole = onWholePixels(picture, at, local, uv);
+    const bool upright = at.b == 0 && at.c == 0 && at.a > 0 && at.d < 0;
     const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     // A picture with nothing to let through is copied without blending.
     const bool cover = picture.opaque && tint.a == 255;
     if (drawsSoftly() && picture.pixels && !mirrorX) {
-        if (upright && plain && blitsWhole(picture, toPixels, local, uv)) return;
+        if (whole && plain) {
+            SDL_RenderFlush(renderer_);
+            const Vec2 corner = at.apply({local.minX(), local.maxY()});
+            blitSoftPicture(softTarget_, picture.pixels, int(std::lround(corner.x)),
+                            int(std::lround(corner.y)), !picture.opaque);
+            return;
+        }
         // Upright, untinted and scaled, SDL copies a picture fast; anything else is drawn
         // straight into the target.
         if (!(upright && plain)) {
             SDL_RenderFlush(renderer_);
-            drawSoftQuad(softTarget_, picture.pixels, {toPixels, local, uv, tint, false});
+            drawSoftQuad(softTarget_, picture.pixels, {at, local, uv, tint, false});
             return;
         }
     }
     textures_.needTexture(picture);
     if (!picture.texture) return;
+    // Pixel for pixel, filtering could only blur; scaled or turned, it smooths.
+    textures_.filter(picture, !whole);
     if (cover) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-    batch_.addQuad(toPixels, local, uv, tint, mirrorX);
+    batch_.addQuad(at, local, uv, tint, mirrorX);
     batch_.submit(renderer_, picture.texture);
     if (cover) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
 }
@@ -134,22 +145,25 @@ bool SceneRenderer::outsideFrame(const Affine& toPixels, Size content) const {
            box.minY() > float(pixelHeight_);
 }
 
-bool SceneRenderer::blitsWhole(const Picture& picture, const Affine& toPixels, const Rect& local,
-                               UvRect uv) {
+bool SceneRenderer::onWholePixels(const Picture& picture, Affine& toPixels, const Rect& local,
+                                  UvRect uv) {
     if (uv.u0 != 0 || uv.v0 != 0 || uv.u1 != 1 || uv.v1 != 1) return false;
-    // The rectangle as SDL's renderer makes it of the quad, truncating each value, so that
-    // pictures land on exactly the pixels SDL's copy would give them.
-    const Vec2 bottomLeft = toPixels.apply({local.minX(), local.minY()});
-    const Vec2 topRight = toPixels.apply({local.maxX(), local.maxY()});
-    // Far off (or not a number), the values would not fit an int: SDL's path clips those.
-    auto near = [](float v) { return v > -65536.0f && v < 65536.0f; };
-    if (!near(bottomLeft.x) || !near(bottomLeft.y) || !near(topRight.x) || !near(topRight.y))
+    if (toPixels.b != 0 || toPixels.c != 0 || !(toPixels.a > 0) || !(toPixels.d < 0)) return false;
+    if (local.size.width <= 0 || local.size.height <= 0) return false;
+    const float w = toPixels.a * local.size.width, h = -toPixels.d * local.size.height;
+    // Copies are made at the drawn size, rounded: within a pixel of it, it is this picture's
+    // own size.
+    if (std::fabs(w - float(picture.width)) >= 1 || std::fabs(h - float(picture.height)) >= 1)
         return false;
-    const int w = int(topRight.x - bottomLeft.x), h = int(bottomLeft.y - topRight.y);
-    if (w != picture.pixels->w || h != picture.pixels->h) return false;
-    SDL_RenderFlush(renderer_);
-    blitSoftPicture(softTarget_, picture.pixels, int(bottomLeft.x), int(topRight.y),
-                    !picture.opaque);
+    const Vec2 corner = toPixels.apply({local.minX(), local.maxY()});  // top left
+    // Far off (or not a number), the corner would not fit an int: leave it to clipping.
+    auto near = [](float v) { return v > -65536.0f && v < 65536.0f; };
+    if (!near(corner.x) || !near(corner.y)) return false;
+    const float x = std::round(corner.x), y = std::round(corner.y);
+    toPixels.a = float(picture.width) / local.size.width;
+    toPixels.d = -float(picture.height) / local.size.height;
+    toPixels.tx = x - toPixels.a * local.minX();
+    toPixels.ty = y - toPixels.d * local.maxY();
     return true;
 }
 

@@ -61,9 +61,12 @@ class SceneRenderer {
     void drawQuad(Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv,
                   SDL_Color tint, bool mirrorX);
     bool outsideFrame(const Affine& toPixels, Size content) const;
-    // Copies an upright, unscaled whole picture into the software target; false when it is
-    // not one.
-    bool blitsWhole(const Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv);
+    // For a whole upright picture drawn at its own size, moves `toPixels` so that the picture's
+    // pixels land one for one on whole frame pixels (its corner on the nearest one) and answers
+    // true: every renderer then draws it the same, sharp, and pieces of one picture meet
+    // exactly. False, `toPixels` untouched, for any other.
+    static bool onWholePixels(const Picture& picture, Affine& toPixels, const Rect& local,
+                              UvRect uv);
     void drawFallback(const Affine& toPixels, SDL_Color tint);
     // Whether pictures can be drawn into the software target now (not inside a grid).
     bool drawsSoftly() const { return softTarget_ && gridDepth_ == 0; }
