@@ -4,6 +4,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/glview.h"
+#include "engine/settings.h"
 #include "screens/main_screen.h"
 #include "screens/screen_navigation.h"
 #include "shell/app_globals.h"
@@ -35,6 +36,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.getOpenGLView()->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ExactFit);
 
     eng::AudioEngine& audio = eng::AudioEngine::instance();
+    // The player's sound switch as they left it.
+    if (eng::Settings::instance().flag(eng::kMutedSetting)) audio.setMuted(true);
     audio.playBackgroundMusic(kBackgroundMusic, true);
     audio.setBackgroundMusicVolume(0.5f);
 

@@ -9,6 +9,7 @@
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/director.h"
+#include "rooms/kit/finished_rooms.h"
 #include "screens/main_screen.h"
 #include "screens/room_pictures.h"
 #include "shell/banner_keeper.h"
@@ -40,6 +41,7 @@ constexpr Vec2 kTubDustHome[6] = {{},
 constexpr Vec2 kGermHome[3] = {{}, {949.183289f, 213.600235f}, {910.422729f, 242.400223f}};
 
 constexpr Vec2 kBinMouth{62.197014f, 505.200348f};
+constexpr int kStarZ = 5;  // over the pictures and the little scenes on them
 constexpr Vec2 kBinPuff{61.295601f, 492.000366f};
 constexpr Vec2 kMopHome{966.310059f, 424.800354f};
 constexpr Vec2 kMopA{776.112793f, 460.800323f}, kMopB{760.788879f, 441.600342f};
@@ -112,6 +114,7 @@ bool Level_Screen::init() {
     startBannerScreen(this);
     layout = ScreenLayout::read();
     makeNodes();
+    addFinishedStars();
     // Whichever room is tapped shows its first frame at once.
     for (const RoomEntry& room : registeredRooms()) decodeRoomAhead(room.room, false);
 
@@ -265,6 +268,20 @@ void Level_Screen::Kitchen_Dust_Particle_Method(float /*elapsed*/) {
 void Level_Screen::Bathroom_Dust_Particle_Method(float /*elapsed*/) {
     bathroomSparkle = addParticles(this, "night.plist", tubDust[1]->getPosition(), vignetteScale(),
                                    "bathroomSparkle");
+}
+
+void Level_Screen::addFinishedStars() {
+    // Inside the top-right corner of the picture (324 x 270 at its 0.9 scale): on the right-hand
+    // cards a star on the corner itself would stand past the canvas edge.
+    constexpr eng::Vec2 kCorner{116, 98};
+    for (const RoomEntry& room : registeredRooms()) {
+        if (!isFinished(room.room)) continue;
+        const std::string name = std::string(finishedName(room.room)) + "Star";
+        finishedStar[static_cast<std::size_t>(room.room)] =
+            addSprite(this, "finished_star.png",
+                      layout.at(room.pictureAt.x + kCorner.x, room.pictureAt.y + kCorner.y),
+                      layout.scale(), name, kStarZ);
+    }
 }
 
 bool Level_Screen::onTouchBegan(const eng::Touch& touch) {

@@ -33,6 +33,8 @@ class Level_Screen : public eng::Layer {
 
   private:
     void makeNodes();
+    // After every node of the screen's own, so each keeps its place among the children.
+    void addFinishedStars();
     void startBedroomScene();
     void startKitchenScene();
     void startBathroomScene();
@@ -47,6 +49,7 @@ class Level_Screen : public eng::Layer {
     eng::Sprite* moreButton = nullptr;
     // By room, as the room registry orders them.
     eng::Sprite* roomPicture[kRoomCount] = {};
+    eng::Sprite* finishedStar[kRoomCount] = {};  // only on the rooms a child has finished
     eng::Sprite* dustbinBack = nullptr;
     eng::Sprite* dustbinFront = nullptr;
     eng::Sprite* gardenLitter[5] = {};  // 1 to 4

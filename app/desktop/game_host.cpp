@@ -6,8 +6,10 @@
 
 #include "ad_overlay.h"
 #include "app/desktop/program_options.h"
+#include "app/desktop/settings_place.h"
 #include "asset_decoding.h"
 #include "engine/application.h"
+#include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/platform.h"
@@ -30,15 +32,24 @@ eng::MoreAppsLink::Opener opener(const Session& session) {
     };
 }
 
-// The simulated ads marked over a shot as the window marks them.
-class ShotAds final : public eng::sdl::FrameOverlay {
+// What the window draws over the frame, drawn over a shot too: the simulated ads' marks and
+// the speaker mark.
+class ShotMarks final : public eng::sdl::FrameOverlay {
   public:
-    ShotAds(SDL_Renderer* renderer, GameHost& host)
-        : marks_(renderer, host.fonts(), host.captionFont()), host_(host) {}
-    void draw() override { marks_.draw(host_.simulatedAds()->shown(), host_.bannerHeight()); }
+    ShotMarks(SDL_Renderer* renderer, GameHost& host)
+        : speaker_(renderer, host.session().assetRoot), host_(host) {
+        if (host.simulatedAds())
+            ads_ =
+                std::make_unique<eng::sdl::AdOverlay>(renderer, host.fonts(), host.captionFont());
+    }
+    void draw() override {
+        if (ads_) ads_->draw(host_.simulatedAds()->shown(), host_.bannerHeight());
+        speaker_.draw(host_.soundSwitch(), eng::Director::instance().time());
+    }
 
   private:
-    eng::sdl::AdOverlay marks_;
+    std::unique_ptr<eng::sdl::AdOverlay> ads_;
+    SpeakerMark speaker_;
     GameHost& host_;
 };
 
@@ -50,8 +61,7 @@ GameHost::GameHost(const Session& session)
       link_(session.options.moreAppsUrl, opener(session)),
       captionFont_(session.assetRoot + "/" + kCaptionFont),
       shots_(fonts_, [this](SDL_Renderer* renderer) -> std::unique_ptr<eng::sdl::FrameOverlay> {
-          if (!simulated_) return nullptr;
-          return std::make_unique<ShotAds>(renderer, *this);
+          return std::make_unique<ShotMarks>(renderer, *this);
       }) {
     if (session.options.simulateAds) {
         simulated_ = std::make_unique<eng::SimulatedAdHost>();
@@ -65,6 +75,9 @@ GameHost::GameHost(const Session& session)
             });
         session.log->write("start", {{"program", "sparklenook"}, {"version", programVersion()}});
     }
+    // Read before the game launches, which takes its remembered sound switch from them.
+    settings_ = settingsStorage(session.options);
+    eng::Settings::instance().use(settings_.get());
     if (session.options.seed) eng::seedRandom(*session.options.seed);
     eng::FileUtils& files = eng::FileUtils::instance();
     files.clearRecord();
@@ -75,6 +88,7 @@ GameHost::GameHost(const Session& session)
 }
 
 GameHost::~GameHost() {
+    eng::Settings::instance().use(nullptr);
     eng::FileUtils::instance().setMissingObserver(nullptr);
     eng::FileUtils::instance().setFoundObserver(nullptr);
     if (session_.options.seed) eng::unseedRandom();
@@ -111,6 +125,13 @@ bool GameHost::checkAssets() {
 int GameHost::finish(const eng::script::ScriptPlayer& player) {
     for (const std::string& f : player.failures()) std::cerr << f << '\n';
     return player.failures().empty() ? kExitOk : kExitFailure;
+}
+
+void GameHost::toggleMute() {
+    eng::AudioEngine& audio = eng::AudioEngine::instance();
+    audio.setMuted(!audio.isMuted());
+    eng::Settings::instance().setFlag(eng::kMutedSetting, audio.isMuted());
+    soundSwitch_ = {audio.isMuted(), eng::Director::instance().time()};
 }
 
 void GameHost::setBannerHeight(int pixels) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/desktop/session.h"
+#include "app/desktop/speaker_mark.h"
+#include "engine/settings.h"
 #include "font_cache.h"
 #include "more_apps_link.h"
 #include "script/script_actions.h"
@@ -39,6 +41,10 @@ class GameHost final : public eng::script::ScriptActions {
     // Reports the script's failures on standard error; the run's exit status.
     static int finish(const eng::script::ScriptPlayer& player);
 
+    // The M key: sound off or on again, remembered, and the speaker mark shown.
+    void toggleMute();
+    const SoundSwitchMoment& soundSwitch() const { return soundSwitch_; }
+
     void setBannerHeight(int pixels) override;
     bool shot(const std::string& file) override;
     void quit() override { quit_ = true; }
@@ -64,6 +70,8 @@ class GameHost final : public eng::script::ScriptActions {
     int bannerHeight_ = 0;
     eng::MoreAppsLink link_;
     std::string captionFont_;
+    std::unique_ptr<eng::SettingsStorage> settings_;  // none: nothing is remembered
+    SoundSwitchMoment soundSwitch_;
     eng::sdl::ShotRenderer shots_;
     std::vector<std::string> missing_;
     std::vector<std::string> unchecked_;  // found since the last check

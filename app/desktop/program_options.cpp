@@ -50,12 +50,14 @@ std::string readUrl(std::string_view s, ProgramOptions& o) {
 
 // Sets the option `name` from `value`; what is wrong with the value, "" when it fits.
 std::string readValue(std::string_view name, std::string_view value, ProgramOptions& o) {
-    if (name == "--script" || name == "--log" || name == "--assets" || name == "--record") {
-        if (value.empty()) return "a file name";
-        (name == "--script"   ? o.script
-         : name == "--log"    ? o.log
-         : name == "--assets" ? o.assets
-                              : o.record) = value;
+    if (name == "--script" || name == "--log" || name == "--assets" || name == "--record" ||
+        name == "--config-dir") {
+        if (value.empty()) return name == "--config-dir" ? "a folder" : "a file name";
+        (name == "--script"       ? o.script
+         : name == "--log"        ? o.log
+         : name == "--assets"     ? o.assets
+         : name == "--config-dir" ? o.configDir
+                                  : o.record) = value;
         return "";
     }
     if (name == "--seed") {
@@ -82,7 +84,7 @@ std::string readValue(std::string_view name, std::string_view value, ProgramOpti
 bool takesValue(std::string_view name) {
     return name == "--script" || name == "--log" || name == "--seed" || name == "--banner-height" ||
            name == "--frame" || name == "--assets" || name == "--record" || name == "--speed" ||
-           name == "--more-apps-url";
+           name == "--more-apps-url" || name == "--config-dir";
 }
 
 }  // namespace
@@ -171,6 +173,10 @@ std::string_view helpText() {
                       browser; headless runs only log it); without it the page does nothing
   --no-parental-gate  the more buttons go straight to the more-apps page, without the
                       grown-ups' gate (for a host that has a gate of its own)
+  --config-dir DIR    where the settings (sound off, full screen, finished rooms) are
+                      remembered (default: $XDG_CONFIG_HOME/sparklenook, else
+                      ~/.config/sparklenook, in a window; the browser's storage on the
+                      web; headless runs remember nothing without it)
   --frame WxH         frame size in pixels (1024x768, at most 8192x8192); the design canvas
                       stretches over it
   --assets DIR        where the built assets are (default: next to the program, or the

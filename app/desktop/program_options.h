@@ -27,6 +27,9 @@ struct ProgramOptions {
     std::string moreAppsUrl;
     // False: the more buttons call the page without the grown-ups' gate.
     bool parentalGate = true;
+    // Where the settings file is kept; empty: the user's config folder in a window (the
+    // browser's storage on the web), nowhere headless.
+    std::string configDir;
     int frameWidth = 1024;  // frame in pixels; the design canvas stretches over it
     int frameHeight = 768;
     std::string assets;         // empty: found next to the program or in the build tree

@@ -38,6 +38,8 @@ bool WindowRun::open() {
     if (host_.simulatedAds())
         overlay_ =
             std::make_unique<eng::sdl::AdOverlay>(window_->renderer(), fonts, host_.captionFont());
+    speaker_ = std::make_unique<SpeakerMark>(window_->renderer(), session_.assetRoot);
+    if (eng::Settings::instance().flag(eng::kFullscreenSetting)) window_->toggleFullscreen();
     game_ = std::make_unique<LaunchedGame>(host_, *app_, *platform_);
     if (!host_.checkAssets()) return false;
     player_ =
@@ -70,9 +72,10 @@ bool WindowRun::handle(const SDL_Event& event) {
             break;
         case Kind::ToggleFullscreen:
             window_->toggleFullscreen();
+            eng::Settings::instance().setFlag(eng::kFullscreenSetting, window_->isFullscreen());
             break;
         case Kind::ToggleMute:
-            sound_.setMuted(!sound_.isMuted());
+            host_.toggleMute();
             break;
         case Kind::Quit:
             return false;
@@ -119,6 +122,7 @@ void WindowRun::present() {
     renderer_->setSoftwareTarget(window_->softwareFrame());
     renderer_->draw(scene, eng::Director::instance().getWinSize());
     if (overlay_) overlay_->draw(host_.simulatedAds()->shown(), host_.bannerHeight());
+    speaker_->draw(host_.soundSwitch(), eng::Director::instance().time());
     SDL_RenderPresent(window_->renderer());
     if (session_.watch) session_.watch->presented();
     if (shown_) return;

@@ -59,6 +59,7 @@ class WindowRun {
     std::unique_ptr<eng::sdl::SdlPlatform> platform_;
     std::unique_ptr<eng::sdl::SceneRenderer> renderer_;
     std::unique_ptr<eng::sdl::AdOverlay> overlay_;
+    std::unique_ptr<SpeakerMark> speaker_;
     std::unique_ptr<LaunchedGame> game_;
     std::unique_ptr<eng::script::ScriptPlayer> player_;
     eng::sdl::InputTranslator input_;

@@ -56,7 +56,7 @@ void EventLog::end() {
 }
 
 void EventLog::audio(const AudioEvent& e) {
-    enum Fields { None = 0, File = 1, Loop = 2, Id = 4, Value = 8 };
+    enum Fields { None = 0, File = 1, Loop = 2, Id = 4, Value = 8, On = 16 };
     struct Row {
         AudioEvent::Kind kind;
         const char* ev;
@@ -64,14 +64,21 @@ void EventLog::audio(const AudioEvent& e) {
     };
     using Kind = AudioEvent::Kind;
     static constexpr Row kRows[] = {
-        {Kind::Effect, "sound", File | Loop | Id}, {Kind::Pause, "sound_pause", Id},
-        {Kind::Resume, "sound_resume", Id},        {Kind::Stop, "sound_stop", Id},
-        {Kind::PauseAll, "sound_pause_all", None}, {Kind::ResumeAll, "sound_resume_all", None},
-        {Kind::StopAll, "sound_stop_all", None},   {Kind::Music, "music", File | Loop},
-        {Kind::MusicStop, "music_stop", None},     {Kind::MusicVolume, "music_volume", Value},
-        {Kind::MusicPause, "music_pause", None},   {Kind::MusicResume, "music_resume", None},
+        {Kind::Effect, "sound", File | Loop | Id},
+        {Kind::Pause, "sound_pause", Id},
+        {Kind::Resume, "sound_resume", Id},
+        {Kind::Stop, "sound_stop", Id},
+        {Kind::PauseAll, "sound_pause_all", None},
+        {Kind::ResumeAll, "sound_resume_all", None},
+        {Kind::StopAll, "sound_stop_all", None},
+        {Kind::Music, "music", File | Loop},
+        {Kind::MusicStop, "music_stop", None},
+        {Kind::MusicVolume, "music_volume", Value},
+        {Kind::MusicPause, "music_pause", None},
+        {Kind::MusicResume, "music_resume", None},
+        {Kind::Mute, "mute", On},
     };
-    static_assert(std::size(kRows) == size_t(Kind::MusicResume) + 1);
+    static_assert(std::size(kRows) == size_t(Kind::Mute) + 1);
     static_assert([] {
         for (size_t i = 0; i < std::size(kRows); ++i)
             if (size_t(kRows[i].kind) != i) return false;
@@ -83,6 +90,7 @@ void EventLog::audio(const AudioEvent& e) {
     if (row.fields & Loop) fields["loop"] = e.loop;
     if (row.fields & Id) fields["id"] = e.id;
     if (row.fields & Value) fields["value"] = e.value;
+    if (row.fields & On) fields["on"] = e.value != 0;
     write(row.ev, std::move(fields));
 }
 

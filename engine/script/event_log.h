@@ -2,7 +2,7 @@
 // Every observable event of a run as one JSON object a line: {"t": game seconds (to the
 // microsecond), "ev": kind, ...}. Kinds: start (the program and its version, the first line),
 // sound, sound_pause, sound_resume, sound_stop, sound_pause_all, sound_resume_all,
-// sound_stop_all, music, music_stop, music_volume, music_pause, music_resume, ad, scene,
+// sound_stop_all, music, music_stop, music_volume, music_pause, music_resume, mute, ad, scene,
 // loop_pause, loop_resume, log, end.
 
 #include <ostream>

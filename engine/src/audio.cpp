@@ -137,12 +137,19 @@ void AudioEngine::collectFinished() {
     for (unsigned id : finishedScratch_) effects_.erase(id);
 }
 
+void AudioEngine::setMuted(bool muted) {
+    muted_ = muted;
+    notify(event(AudioEvent::Kind::Mute, "", false, 0, muted ? 1.0f : 0.0f));
+    platform().audio().setMuted(muted);
+}
+
 void AudioEngine::reset() {
     for (auto& [id, e] : effects_)
         if (e.voice >= 0) platform().audio().stopVoice(e.voice);
     effects_.clear();
     platform().audio().stopMusic();
     musicVolume_ = 1.0f;
+    muted_ = false;
 }
 
 }  // namespace eng

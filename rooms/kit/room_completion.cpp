@@ -1,8 +1,10 @@
 #include "rooms/kit/room_completion.h"
 
+#include "rooms/kit/finished_rooms.h"
 #include "rooms/kit/room_sounds.h"
 
 eng::ParticleSystem* completeRoom(const RoomHeader& header) {
+    rememberFinished(header.roomId);
     playEffectOnce(kCheerSound);
     eng::ParticleSystem* particles = eng::ParticleSystem::create("Background1.plist");
     if (particles) {

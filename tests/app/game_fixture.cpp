@@ -5,6 +5,7 @@
 #include "engine/file_utils.h"
 #include "engine/glview.h"
 #include "engine/random.h"
+#include "engine/settings.h"
 #include "engine/scene_dump.h"
 #include "screens/screen_navigation.h"
 #include "shell/launch_settings.h"
@@ -38,6 +39,8 @@ const char* kindName(eng::AudioEvent::Kind kind) {
             return "MusicPause";
         case K::MusicResume:
             return "MusicResume";
+        case K::Mute:
+            return "Mute";
     }
     return "?";
 }
@@ -46,6 +49,7 @@ const char* kindName(eng::AudioEvent::Kind kind) {
 
 void GameTest::SetUp() {
     setLaunchSettings({});
+    eng::Settings::instance().use(nullptr);  // nothing remembered from an earlier test
     eng::setPlatform(&platform);
     freshDirector();
     // As launch does, for the tests that run a room without it.

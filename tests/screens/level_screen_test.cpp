@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "engine/director.h"
 #include "engine/particle_system.h"
+#include "engine/sprite.h"
 #include "game_fixture.h"
+#include "rooms/kit/finished_rooms.h"
 #include "screens/level_screen.h"
+#include "screens/room_registry.h"
 #include "shell/launch_settings.h"
 
 namespace {
@@ -46,6 +50,47 @@ constexpr RoomPicture kRooms[] = {
     {"bathroomPicture", "BathRoom_Cleaning_View", 4},
     {"handPicture", "Hand_View", 5},
 };
+
+// A star on the picture of each room a child has finished, after the screen's own nodes, so
+// that everything else keeps its place.
+TEST_F(LevelScreenTest, FinishedRoomsWearAStarAfterEverythingElse) {
+    const std::vector<std::string> plain = [] {
+        std::vector<std::string> names;
+        for (eng::Node* child : screen<Level_Screen>()->getChildren())
+            names.push_back(child->getName());
+        return names;
+    }();
+    const std::vector<std::vector<RoomId>> cases = {
+        {},
+        {RoomId::Garden},
+        {RoomId::Kitchen, RoomId::HandCare},
+        {RoomId::Garden, RoomId::Bedroom, RoomId::Kitchen, RoomId::Bathroom, RoomId::HandCare},
+    };
+    for (const auto& finished : cases) {
+        SCOPED_TRACE(finished.size());
+        forgetFinishedRooms();
+        for (const RoomId room : finished) rememberFinished(room);
+        freshDirector();
+        start(Level_Screen::createScene());
+        const auto& children = screen<Level_Screen>()->getChildren();
+        ASSERT_EQ(children.size(), plain.size() + finished.size());
+        for (size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(children[i]->getName(), plain[i]);
+        for (const RoomEntry& entry : registeredRooms()) {
+            const std::string star = std::string(finishedName(entry.room)) + "Star";
+            const bool wanted =
+                std::find(finished.begin(), finished.end(), entry.room) != finished.end();
+            ASSERT_EQ(node(star) != nullptr, wanted) << star;
+            if (!wanted) continue;
+            EXPECT_EQ(static_cast<eng::Sprite*>(node(star))->imageFile(), "finished_star.png");
+            // On its own picture, inside the canvas.
+            const eng::Rect box = node(star)->getBoundingBox();
+            EXPECT_TRUE(node(entry.pictureNode)->getBoundingBox().intersectsRect(box)) << star;
+            EXPECT_GE(box.minX(), 0) << star;
+            EXPECT_LE(box.maxX(), 1024) << star;
+            EXPECT_LE(box.maxY(), 768) << star;
+        }
+    }
+}
 
 TEST_F(LevelScreenTest, EachPictureOpensItsRoomWithExactlyOneInterstitial) {
     for (const RoomPicture& row : kRooms) {

@@ -18,6 +18,7 @@
 
 #include "app/desktop/desktop_program.h"
 #include "app/desktop/program_options.h"
+#include "app/desktop/settings_place.h"
 #include "test_files.h"
 #include "tiny_app.h"
 
@@ -32,6 +33,9 @@ class DesktopProgramTest : public ::testing::Test {
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // A window run remembers its settings in the user's config folder: never the real one.
+        static TestFiles home;
+        setenv("XDG_CONFIG_HOME", home.dir().c_str(), 1);
     }
     void SetUp() override {
         files.picture("dot.png", 40, 40, {0, 200, 0, 255});
@@ -448,6 +452,78 @@ TEST_F(DesktopProgramTest, AWindowRunCanEndAtItsFirstFrame) {
     const std::vector<Json> lines = logLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["ev"], "end");
+}
+
+TEST(SettingsPlace, TheUsersConfigFolderNeverTheProgramsAndNoneHeadless) {
+    EXPECT_EQ(desktop::userConfigFolder("/x/config", "/home/a"), "/x/config/sparklenook");
+    EXPECT_EQ(desktop::userConfigFolder("relative", "/home/a"), "/home/a/.config/sparklenook");
+    EXPECT_EQ(desktop::userConfigFolder(nullptr, "/home/a"), "/home/a/.config/sparklenook");
+    EXPECT_EQ(desktop::userConfigFolder("", ""), "");
+    EXPECT_EQ(desktop::userConfigFolder(nullptr, nullptr), "");
+
+    desktop::ProgramOptions o;
+    o.headless = true;
+    EXPECT_EQ(desktop::settingsStorage(o), nullptr);  // tests never touch a home
+    o.configDir = "/tmp/somewhere";
+    EXPECT_EQ(desktop::settingsStorage(o)->where(), "/tmp/somewhere/settings.json");
+    o.headless = false;
+    EXPECT_EQ(desktop::settingsStorage(o)->where(), "/tmp/somewhere/settings.json");
+    o.configDir.clear();
+    EXPECT_EQ(
+        desktop::settingsStorage(o)->where(),
+        desktop::userConfigFolder(getenv("XDG_CONFIG_HOME"), getenv("HOME")) + "/settings.json");
+}
+
+// Pushes the M key, as a player would, as soon as SDL's event queue is up.
+Uint32 pressM(Uint32 interval, void*) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_m;
+    if (SDL_PushEvent(&key) != 1) return interval;
+    key.type = SDL_KEYUP;
+    SDL_PushEvent(&key);
+    return 0;
+}
+
+// In a window, M turns the sound off and back on; each switch is remembered in the settings
+// file and shows the speaker mark in the top-right corner for two seconds.
+TEST_F(DesktopProgramTest, TheMKeyMutesIsRememberedAndShowsTheSpeaker) {
+    files.picture("speaker_off.png", 160, 160, [](int, int) {
+        return SDL_Color{250, 20, 20, 255};
+    });
+    files.picture("speaker_on.png", 160, 160, [](int, int) { return SDL_Color{20, 20, 250, 255}; });
+    const std::string config = files.path("config");
+    const std::string soon = files.path("soon.png"), later = files.path("later.png");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    ASSERT_NE(SDL_AddTimer(5, pressM, nullptr), 0) << SDL_GetError();
+    ASSERT_EQ(
+        run({"--speed", "16", "--config-dir", config, "--log", files.path("log.jsonl"), "--script",
+             script("wait 0.5\nshot " + soon + "\nwait 2\nshot " + later + "\nquit\n")}),
+        0)
+        << errors;
+
+    std::ifstream in(config + "/settings.json");
+    const Json settings = Json::parse(in, nullptr, false);
+    EXPECT_EQ(settings, Json({{"version", 1}, {"muted", true}}));
+    const std::vector<Json> lines = logLines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const Json& l) { return l["ev"] == "mute" && l["on"] == true; }),
+              1);
+
+    auto corner = [](const std::string& png) {
+        SDL_Surface* frame = IMG_Load(png.c_str());
+        SDL_Color c{};
+        if (!frame) return c;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGBA32, 0);
+        const Uint8* p =
+            static_cast<const Uint8*>(rgba->pixels) + 56 * rgba->pitch + (1024 - 56) * 4;
+        c = {p[0], p[1], p[2], p[3]};
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(frame);
+        return c;
+    };
+    EXPECT_EQ(corner(soon).r, 250);   // the sound-off mark
+    EXPECT_NE(corner(later).r, 250);  // gone after two seconds
 }
 
 // Pushes a window close as soon as SDL's event queue is up, as a window manager would.

@@ -23,7 +23,7 @@ class DeferredAudio final : public AudioBackend {
     // Opens the sound device and hands it the music; false when there is none.
     bool open();
     bool isOpen() const { return device_ != nullptr; }
-    void setMuted(bool muted);
+    void setMuted(bool muted) override;
     bool isMuted() const { return muted_; }
 
     void playMusic(const std::string& path, bool loop) override;

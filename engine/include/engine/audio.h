@@ -28,6 +28,8 @@ class AudioBackend {
     virtual void stopVoice(int voice) = 0;
     // True once a voice has played to its end (never for a looped one).
     virtual bool voiceFinished(int voice) const = 0;
+    // Silences everything (the player's sound switch) without pausing it.
+    virtual void setMuted(bool /*muted*/) {}
 };
 
 // What the game did with sound, for logs and tests.
@@ -44,13 +46,14 @@ struct AudioEvent {
         MusicStop,
         MusicVolume,
         MusicPause,
-        MusicResume
+        MusicResume,
+        Mute
     };
     Kind kind;
     std::string file;  // Effect, Music
     bool loop = false;
     unsigned id = 0;  // Effect, Pause, Resume, Stop
-    float value = 0;  // MusicVolume
+    float value = 0;  // MusicVolume; Mute: 1 muted, 0 sound on
 };
 
 enum class EffectState { None, Playing, Paused };
@@ -85,6 +88,10 @@ class AudioEngine {
     // Drops every effect and the music (between tests, at exit).
     void reset();
 
+    // The player's sound switch: music and effects go on, unheard.
+    void setMuted(bool muted);
+    bool isMuted() const { return muted_; }
+
     void setObserver(std::function<void(const AudioEvent&)> observer) {
         observer_ = std::move(observer);
     }
@@ -100,6 +107,7 @@ class AudioEngine {
     std::unordered_map<unsigned, Effect> effects_;
     unsigned nextId_ = 1;
     float musicVolume_ = 1.0f;
+    bool muted_ = false;
     std::function<void(const AudioEvent&)> observer_;
     std::vector<unsigned> finishedScratch_;
 };

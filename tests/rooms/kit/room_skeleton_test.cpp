@@ -11,7 +11,9 @@
 #include "engine/sprite.h"
 #include "game_fixture.h"
 #include "room_cases.h"
+#include "rooms/kit/finished_rooms.h"
 #include "rooms/kit/room_sounds.h"
+#include "screens/room_registry.h"
 #include "shell/app_globals.h"
 
 using ::testing::ElementsAre;
@@ -97,8 +99,17 @@ TEST_P(RoomSkeletonTest, WhereTheNextButtonWillAppearNothingHappensBeforeComplet
 
 TEST_P(RoomSkeletonTest, CompletionCheersCelebratesAndSlidesTheNextButtonIn) {
     const RoomCase& room = GetParam();
+    auto finished = [] {
+        std::vector<std::string> names;
+        for (const RoomEntry& entry : registeredRooms())
+            if (isFinished(entry.room)) names.push_back(entry.screen);
+        return names;
+    };
+    EXPECT_TRUE(finished().empty());
     clearRecord();
     room.viewComplete();
+    // Remembered for the star on the room selection, this room alone.
+    EXPECT_THAT(finished(), ElementsAre(room.screen));
     EXPECT_THAT(effects(), ElementsAre(kCheerSound));
     auto* particles = dynamic_cast<eng::ParticleSystem*>(node("completionParticles"));
     ASSERT_NE(particles, nullptr);
