@@ -2,7 +2,8 @@
 # Builds everything and runs every test three times: plain (GCC), under AddressSanitizer and
 # UndefinedBehaviorSanitizer (GCC), and under clang's, which also checks float and integer
 # conversions and builds the fuzz targets, whose seeds it replays once; then builds the web
-# version and plays it in headless Chromium. Any failure or sanitizer report fails the run.
+# version and plays it in headless Chromium; then packs the release from those builds and plays
+# it as installed (scripts/release.sh --test). Any failure or sanitizer report fails the run.
 # The sanitizer builds use the plain build's pictures and sounds instead of making them again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,3 +26,5 @@ cmake --build --preset clang -j "$jobs"
 ctest --preset clang -j "$jobs"
 
 bash scripts/web.sh --test
+
+bash scripts/release.sh --test

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unordered_set>
 
 namespace desktop {
 
@@ -19,18 +20,30 @@ bool hasIndex(const fs::path& root) {
     return fs::is_regular_file(root / kAssetIndex, ec);
 }
 
+// Every file under `root`, by its name relative to it. One listing costs a third of a stat
+// per indexed file; a link counts only when what it names is there.
+std::unordered_set<std::string> filesUnder(const fs::path& root) {
+    std::unordered_set<std::string> names;
+    const size_t prefix = root.native().size() + (root.native().ends_with('/') ? 0 : 1);
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_symlink(ec) && !fs::exists(it->path(), ec)) continue;
+        names.insert(it->path().native().substr(prefix));
+    }
+    return names;
+}
+
 // What the index of `root` names that `root` lacks, as a message; "" when nothing.
 std::string missingFiles(const fs::path& root) {
     std::ifstream in(root / kAssetIndex);
     if (!in) return "cannot read " + (root / kAssetIndex).string();
+    const std::unordered_set<std::string> there = filesUnder(root);
     size_t listed = 0, missing = 0;
     std::string first;
-    std::error_code ec;
     for (std::string name; std::getline(in, name);) {
         if (name.empty()) continue;
         ++listed;
-        // exists() follows links: an install links the font to the system's copy.
-        if (fs::exists(root / name, ec)) continue;
+        if (there.count(name)) continue;
         if (missing++ == 0) first = name;
     }
     if (missing == 0) return "";

@@ -9,7 +9,7 @@
 
 namespace desktop {
 
-inline constexpr const char* kAssetIndex = "asset_index.txt";
+inline constexpr const char* kAssetIndex = "assets.index";
 
 struct AssetLookup {
     std::string root;   // the folder to read assets from; empty when none fits

@@ -179,8 +179,8 @@ std::string_view helpText() {
                       web; headless runs remember nothing without it)
   --frame WxH         frame size in pixels (1024x768, at most 8192x8192); the design canvas
                       stretches over it
-  --assets DIR        where the built assets are (default: next to the program, or the
-                      build tree)
+  --assets DIR        where the built assets are (default: "assets" beside the program,
+                      then ../share/sparklenook from its folder, then its build tree)
   --strict-assets     stop with an error naming any asset the game asks for and lacks,
                       or that cannot be decoded
   --record DIR        headless: every sixth frame (ten a second of game time) as

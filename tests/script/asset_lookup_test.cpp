@@ -98,6 +98,15 @@ TEST(AssetLookupTest, AGivenFolderIsCheckedAgainstItsIndexWhenItHasOne) {
         std::string::npos);
     assetFolder(root, {"b.mp3"}, {"a.png", "b.mp3"});
     EXPECT_EQ(desktop::checkAssetFolder(files.dir()), "");
+
+    // An install links the font to the system's copy: a link counts while its file is there.
+    fs::create_directories(root / "fonts");
+    fs::create_symlink(root / "system.ttf", root / "fonts/Marker Felt.ttf");
+    assetFolder(root, {}, {"a.png", "b.mp3", "fonts/Marker Felt.ttf"});
+    EXPECT_NE(desktop::checkAssetFolder(files.dir()).find("(the first: fonts/Marker Felt.ttf)"),
+              std::string::npos);
+    std::ofstream(root / "system.ttf") << "font";
+    EXPECT_EQ(desktop::checkAssetFolder(files.dir()), "");
 }
 
 }  // namespace

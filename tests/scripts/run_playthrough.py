@@ -57,6 +57,18 @@ def check(events, scenes, sounds):
     return problems
 
 
+def expectations(script):
+    """The "#: scenes A,B" and "#: sound SCREEN:FILE" lines a script starts with."""
+    scenes, sounds = None, []
+    for line in script.read_text().splitlines():
+        words = line.split()
+        if len(words) >= 3 and words[:2] == ["#:", "scenes"]:
+            scenes = words[2]
+        elif len(words) >= 3 and words[:2] == ["#:", "sound"]:
+            sounds.append(sound_in_screen(words[2]))
+    return scenes, sounds
+
+
 def sound_in_screen(text):
     screen, sep, file = text.partition(":")
     if not sep or not screen or not file:
@@ -69,11 +81,17 @@ def main():
     parser.add_argument("program")
     parser.add_argument("script", type=Path)
     parser.add_argument("workdir", type=Path)
-    parser.add_argument("--scenes", required=True, help="the screens in order, comma-separated")
+    parser.add_argument("--scenes", help="the screens in order, comma-separated (default: the "
+                        "script's own \"#: scenes\" line, and its \"#: sound\" lines)")
     parser.add_argument("--sound", type=sound_in_screen, action="append", default=[],
                         metavar="SCREEN:FILE", help="an effect that must play in that screen")
     parser.add_argument("--timeout", type=float, default=600)
     args = parser.parse_args()
+    if args.scenes is None:
+        args.scenes, sounds = expectations(args.script)
+        args.sound += sounds
+        if args.scenes is None:
+            parser.error(f"{args.script} has no '#: scenes' line; give --scenes")
 
     script = args.script.resolve()
     workdir = args.workdir.resolve()

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""A release tested as a family gets it, from outside the repository.
+
+    release_test.py unpacked DEB   the package unpacked into a temporary root (dpkg-deb -x)
+                                   plays the whole game, writing nothing into its own tree
+    release_test.py installed DEB  (root) installed with apt, played as `sparklenook`, removed
+                                   with dpkg -r: nothing of it is left
+    release_test.py web ZIP        the zip unpacked into a folder of a plain static server's
+                                   site: the title drawn, the room packages in and touches
+                                   reaching a room, in headless Chromium (the same site plays
+                                   a room through in tests/web/web_test.py)
+
+Each playthrough checks the scenes and sounds its script's header names (every room's cheer).
+"""
+
+import argparse
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import zipfile
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+SCRIPT = REPO / "tests" / "scripts" / "whole_game.txt"
+PACKAGE = "sparklenook"
+
+
+def tree(root):
+    """Every path under root with its size and modification time."""
+    return {p.relative_to(root).as_posix(): (p.lstat().st_size, p.lstat().st_mtime_ns)
+            for p in root.rglob("*")}
+
+
+def play(program, work):
+    """Plays the whole game headless with `program`, in `work`, its home there too."""
+    home = work / "home"
+    home.mkdir(parents=True, exist_ok=True)
+    env = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
+               SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    run = subprocess.run([sys.executable, str(REPO / "tests" / "scripts" / "run_playthrough.py"),
+                          str(program), str(SCRIPT), str(work / "run")], cwd=work, env=env)
+    if run.returncode != 0:
+        raise SystemExit(f"{program} did not play {SCRIPT.name} through")
+
+
+def unpacked(deb, work):
+    root = work / "root with space"
+    subprocess.run(["dpkg-deb", "-x", str(deb), str(root)], check=True)
+    program = root / "usr" / "games" / PACKAGE
+    before = tree(root)
+    play(program, work)
+    changed = sorted(set(tree(root).items()) ^ set(before.items()))
+    if changed:
+        raise SystemExit(f"the run wrote into the program's tree: {changed[:5]}")
+    # A tree that lost a file says so and stops, naming where it looked and --assets.
+    (root / "usr" / "share" / PACKAGE / "cheer.mp3").unlink()
+    broken = subprocess.run([str(program), "--headless"], capture_output=True, text=True)
+    if broken.returncode == 0 or "are incomplete" not in broken.stderr \
+            or "--assets" not in broken.stderr:
+        raise SystemExit(f"an incomplete tree was not refused: {broken.stderr}")
+    print(f"unpacked: {deb.name} played {SCRIPT.name} from {root}")
+
+
+def installed(deb, work):
+    if os.geteuid() != 0:
+        raise SystemExit("installing needs root")
+    status = subprocess.run(["dpkg-query", "-W", "-f=${Status}", PACKAGE],
+                            capture_output=True, text=True)
+    if "installed" in status.stdout.split():
+        raise SystemExit(f"{PACKAGE} is installed already; remove it before this test")
+    listing = subprocess.run(["dpkg-deb", "-c", str(deb)], check=True, capture_output=True,
+                             text=True).stdout.splitlines()
+    # "-rw-r--r-- root/root 123 2027-01-02 06:45 ./usr/share/x" (a link ends "-> target").
+    files = [line.split(None, 5)[5].split(" -> ")[0][1:] for line in listing
+             if not line.startswith("d")]
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    subprocess.run(["apt-get", "install", "-y", "-q", "--no-install-recommends", str(deb)],
+                   check=True, env=env)
+    try:
+        program = shutil.which(PACKAGE, path=os.environ.get("PATH", "") + ":/usr/games")
+        if program != f"/usr/games/{PACKAGE}":
+            raise SystemExit(f"the installed program is not /usr/games/{PACKAGE}: {program}")
+        play(program, work)
+    finally:
+        subprocess.run(["dpkg", "-r", PACKAGE], check=True)
+    left = [f for f in files if os.path.lexists(f)]
+    left += [d for d in (f"/usr/share/{PACKAGE}", f"/usr/share/doc/{PACKAGE}")
+             if os.path.lexists(d)]
+    if left:
+        raise SystemExit(f"dpkg -r left {len(left)} files: {left[:5]}")
+    print(f"installed: {PACKAGE} played {SCRIPT.name} and went without a trace")
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def web(archive, work):
+    sys.path.insert(0, str(REPO / "tests" / "web"))
+    import web_test
+    from devtools import Browser
+
+    site = work / "site"
+    with zipfile.ZipFile(archive) as z:
+        z.extractall(site)
+    folder = archive.name.removesuffix(".zip")
+    for name in ("index.html", "HOSTING.md"):
+        if not (site / folder / name).is_file():
+            raise SystemExit(f"{archive.name} has no {folder}/{name}")
+    # A plain static server, the game in a folder of the site as a host would have it.
+    handler = functools.partial(Quiet, directory=str(site))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    base = f"http://127.0.0.1:{server.server_address[1]}/{folder}"
+    browser = Browser()
+    try:
+        web_test.check_title(browser, base, REPO, work)
+        web_test.check_touches(browser, base)
+    finally:
+        (work / "console.txt").write_text("\n".join(browser.console))
+        browser.close()
+        server.shutdown()
+    print(f"web: {archive.name} played from a plain static server")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("what", choices=["unpacked", "installed", "web"])
+    parser.add_argument("file", type=Path)
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory(prefix="sn-release-") as work:
+        {"unpacked": unpacked, "installed": installed, "web": web}[args.what](
+            args.file.resolve(), Path(work))
+
+
+if __name__ == "__main__":
+    main()
