@@ -4,6 +4,7 @@
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/easing.h"
+#include "screens/grown_ups_panel.h"
 #include "screens/level_screen.h"
 #include "shell/banner_keeper.h"
 #include "shell/more_apps.h"
@@ -18,6 +19,15 @@ namespace {
 eng::ActionPtr slideIn(float delay, eng::Vec2 to) {
     return eng::Sequence::create(eng::DelayTime::create(delay),
                                  eng::EaseBackInOut(eng::MoveTo::create(0.5f, to)));
+}
+
+// A grown-up's long press on the top-right corner (empty on this screen) opens their panel.
+constexpr float kCornerFrom = 904, kCornerAbove = 648;  // design units: 120 x 120
+constexpr double kLongPress = 1.5;                      // seconds
+
+bool inCorner(const ScreenLayout& layout, eng::Vec2 point) {
+    const eng::Vec2 corner = layout.at(kCornerFrom, kCornerAbove);
+    return point.x >= corner.x && point.y >= corner.y;
 }
 
 eng::ActionPtr wobble() {
@@ -88,6 +98,7 @@ bool Main_Screen::init() {
 bool Main_Screen::onTouchBegan(const eng::Touch& touch) {
     if (playFlag == 1) return true;
     const eng::Vec2 point = touchPoint(this, touch);
+    cornerPressAt = inCorner(layout, point) ? eng::Director::instance().time() : -1;
 
     if (playButton->getBoundingBox().containsPoint(point)) {
         eng::AudioEngine::instance().playEffect("coloring_selected.mp3");
@@ -108,7 +119,13 @@ bool Main_Screen::onTouchBegan(const eng::Touch& touch) {
 
 void Main_Screen::onTouchMoved(const eng::Touch& /*touch*/) {}
 
-void Main_Screen::onTouchEnded(const eng::Touch& /*touch*/) {}
+void Main_Screen::onTouchEnded(const eng::Touch& touch) {
+    const double began = cornerPressAt;
+    cornerPressAt = -1;
+    if (began < 0 || playFlag == 1 || !inCorner(layout, touchPoint(this, touch))) return;
+    if (eng::Director::instance().time() - began < kLongPress) return;
+    openBehindGate(this, [this] { Grown_Ups_Panel::open(this); });
+}
 
 void Main_Screen::onKeyReleased(eng::KeyCode /*key*/) {
     eng::Director::instance().end();

@@ -1,6 +1,7 @@
 #pragma once
 // The title screen: decorations slide in, play opens the room selection screen, more opens the
-// more-apps page, and any key ends the application.
+// more-apps page (behind the grown-ups' gate), a long press on the top-right corner the
+// grown-ups' panel (behind it too), and any key ends the application.
 
 #include "engine/input.h"
 #include "engine/layer.h"
@@ -37,4 +38,6 @@ class Main_Screen : public eng::Layer {
     eng::ParticleSystem* sparkle = nullptr;
     // 1 once play was pressed: from then on every touch is ignored.
     int playFlag = 0;
+    // When a touch began in the top-right corner, in game seconds; negative: it did not.
+    double cornerPressAt = -1;
 };

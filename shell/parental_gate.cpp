@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "engine/audio.h"
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/log.h"
 #include "shell/node_helpers.h"
 #include "shell/screen_factory.h"
+#include "shell/screen_listeners.h"
 #include "shell/touch_point.h"
 
 namespace {
@@ -56,16 +56,8 @@ bool Parental_Gate::init() {
     task_ = drawGateTask();
     exposeField("step", step);
 
-    eng::Director& director = eng::Director::instance();
-    eng::AudioEngine& audio = eng::AudioEngine::instance();
-    // Under the exit pop-up the room is held already, and the pop-up lifts that itself.
-    held = !director.isPaused();
-    if (held) {
-        audio.pauseAllEffects();
-        audio.pauseBackgroundMusic();
-        director.pause();
-    }
-    prompt_ = audio.playEffect(kPromptSound);
+    hold.hold();
+    prompt_ = eng::AudioEngine::instance().playEffect(kPromptSound);
 
     const float s = layout.scale();
     addSprite(this, "Exit_Black_Screen.png", layout.centre(), s, "backdrop");
@@ -89,11 +81,7 @@ bool Parental_Gate::init() {
     }
     closeButton_ = addSprite(this, "gate_close.png", layout.at(kClose), s, "closeButton");
 
-    eng::TouchListener touch;
-    touch.began = [this](const eng::Touch& t) { return onTouchBegan(t); };
-    touch.swallow = true;
-    addTouchListener(std::move(touch));
-    addKeyListener({[this](eng::KeyCode key) { onKeyReleased(key); }, true});
+    listenAsModal(this);
     say("shown");
     return true;
 }
@@ -132,13 +120,8 @@ void Parental_Gate::onKeyReleased(eng::KeyCode /*key*/) {
 
 void Parental_Gate::close(bool solved) {
     closed = true;
-    eng::AudioEngine& audio = eng::AudioEngine::instance();
-    audio.stopEffect(prompt_);
-    if (held) {
-        audio.resumeAllEffects();
-        audio.resumeBackgroundMusic();
-        eng::Director::instance().resume();
-    }
+    eng::AudioEngine::instance().stopEffect(prompt_);
+    hold.release();
     say(solved ? "solved" : "closed");
     // The touch or key in progress keeps the gate alive until its handler is done.
     const std::function<void()> then = solved ? std::move(onSolved_) : nullptr;

@@ -13,6 +13,7 @@
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "shell/gate_task.h"
+#include "shell/screen_hold.h"
 #include "shell/screen_layout.h"
 
 class Parental_Gate : public eng::Layer {
@@ -45,6 +46,6 @@ class Parental_Gate : public eng::Layer {
     eng::Sprite* closeButton_ = nullptr;
     unsigned prompt_ = 0;  // the spoken line's effect id
     int step = 0;          // digits tapped right so far
-    bool held = false;     // this gate paused the screen (not the exit pop-up below it)
+    ScreenHold hold;
     bool closed = false;
 };

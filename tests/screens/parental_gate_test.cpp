@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "game_fixture.h"
+#include "gate_steps.h"
 #include "screens/level_screen.h"
 #include "screens/loading_ad.h"
 #include "screens/main_screen.h"
@@ -50,13 +51,6 @@ std::vector<Way> everyWay() {
     return ways;
 }
 
-eng::Node* findNamed(eng::Node* node, const std::string& name) {
-    if (node->getName() == name) return node;
-    for (eng::Node* child : node->getChildren())
-        if (eng::Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
-
 class ParentalGateTest : public GameTest {
   protected:
     void SetUp() override {
@@ -70,12 +64,9 @@ class ParentalGateTest : public GameTest {
         GameTest::TearDown();
     }
 
-    static Parental_Gate* gate() {
-        return dynamic_cast<Parental_Gate*>(
-            findNamed(eng::Director::instance().getRunningScene(), "parentalGate"));
-    }
+    static Parental_Gate* gate() { return openGate(); }
     static void tapNode(const eng::Node* n) {
-        const eng::Vec2 at = n->getParent()->convertToWorldSpace(n->getPosition());
+        const eng::Vec2 at = middleOf(n);
         tap(at.x, at.y);
     }
     // The screen of `way`, with its more button (or the exit pop-up's More) just tapped.
