@@ -30,4 +30,27 @@ TEST(Letterbox, KeepsTheFramesShapeCentredInTheDrawable) {
     }
 }
 
+TEST(FitToDisplay, ALargerWindowShrinksToTheUsableAreaKeepingItsShape) {
+    struct Case {
+        const char* what;
+        int width, height, usableWidth, usableHeight;
+        SDL_Point opens;
+    };
+    const Case cases[] = {
+        {"fits: as asked", 1024, 768, 1920, 1040, {1024, 768}},
+        {"exactly the usable area", 1920, 1040, 1920, 1040, {1920, 1040}},
+        {"too high for a taskbar: height decides", 1920, 1080, 1920, 1040, {1848, 1040}},
+        {"too wide: width decides", 2048, 768, 1280, 1024, {1280, 480}},
+        {"too large both ways", 4096, 3072, 1366, 728, {970, 728}},
+        {"no usable area reported", 1920, 1080, 0, 0, {1920, 1080}},
+        {"a sliver keeps a pixel", 8192, 1, 1024, 768, {1024, 1}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Point p =
+            eng::sdl::fitToDisplay(c.width, c.height, c.usableWidth, c.usableHeight);
+        EXPECT_EQ(p.x, c.opens.x) << c.what;
+        EXPECT_EQ(p.y, c.opens.y) << c.what;
+    }
+}
+
 }  // namespace

@@ -17,4 +17,14 @@ SDL_Rect letterbox(int drawableWidth, int drawableHeight, float aspect) {
             frameHeight};
 }
 
+SDL_Point fitToDisplay(int width, int height, int usableWidth, int usableHeight) {
+    if (width <= 0 || height <= 0 || usableWidth <= 0 || usableHeight <= 0 ||
+        (width <= usableWidth && height <= usableHeight))
+        return {width, height};
+    const double k = std::min(double(usableWidth) / width, double(usableHeight) / height);
+    // Rounded down, so that the window stays inside; at least a pixel.
+    return {std::clamp(int(width * k), 1, usableWidth),
+            std::clamp(int(height * k), 1, usableHeight)};
+}
+
 }  // namespace eng::sdl

@@ -11,4 +11,9 @@ namespace eng::sdl {
 // `aspect` is the frame's width / height; the result is in the drawable's whole pixels.
 SDL_Rect letterbox(int drawableWidth, int drawableHeight, float aspect);
 
+// The size a window asked for as `width` x `height` opens at on a display whose usable area
+// (less taskbars and docks) is `usableWidth` x `usableHeight`: as asked when it fits, else
+// scaled down to fit, keeping its shape. A display that reports no area leaves it as asked.
+SDL_Point fitToDisplay(int width, int height, int usableWidth, int usableHeight);
+
 }  // namespace eng::sdl

@@ -36,7 +36,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     applyContextAttributes();
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    // The frame keeps the shape asked for, whatever size the window gets.
     w->aspect_ = float(width) / float(height);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const SDL_Point fits = fitToDisplay(width, height, usable.w, usable.h);
+        width = fits.x;
+        height = fits.y;
+    }
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w->window_)
