@@ -178,7 +178,8 @@ std::string_view helpText() {
                       ~/.config/sparklenook, in a window; the browser's storage on the
                       web; headless runs remember nothing without it)
   --frame WxH         frame size in pixels (1024x768, at most 8192x8192); the design canvas
-                      stretches over it
+                      stretches over it; a window larger than the display's usable area
+                      opens scaled down to fit, in the same shape
   --assets DIR        where the built assets are (default: "assets" beside the program,
                       then ../share/sparklenook from its folder, then its build tree)
   --strict-assets     stop with an error naming any asset the game asks for and lacks,

@@ -41,7 +41,7 @@ SDL_Texture* LabelTextures::get(const Label& label) {
     if (!surface) return nullptr;
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    if (e.texture) preparePicture(renderer_, e.texture);
+    if (e.texture) preparePicture(e.texture);
     return e.texture;
 }
 

@@ -41,12 +41,12 @@ class TextureUploads {
     std::vector<Upload> uploads;
 };
 
-void preparePicture(SDL_Renderer* renderer, SDL_Texture* texture) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+void preparePicture(SDL_Texture* texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // The nearest pixel, as the software renderer and the shots take it: a window then shows
+    // exactly what a shot of the same frame shows, and a picture drawn at its own size on
+    // whole pixels is copied, never blurred between two.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
 }
 
 RendererTextures::RendererTextures(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -95,7 +95,7 @@ Picture RendererTextures::upload(const Texture& texture, bool mirrored) const {
         return p;
     }
     p.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    if (p.texture) preparePicture(renderer_, p.texture);
+    if (p.texture) preparePicture(p.texture);
     SDL_FreeSurface(pixels);
     return p;
 }
@@ -103,15 +103,7 @@ Picture RendererTextures::upload(const Texture& texture, bool mirrored) const {
 void RendererTextures::needTexture(Picture& p) const {
     if (p.texture || !p.pixels) return;
     p.texture = SDL_CreateTextureFromSurface(renderer_, p.pixels);
-    if (p.texture) preparePicture(renderer_, p.texture);
-}
-
-void RendererTextures::filter(Picture& p, bool smooth) const {
-    if (software_ || !p.texture || p.smooth == smooth) return;
-    // What is queued was meant with the filtering it had.
-    SDL_RenderFlush(renderer_);
-    SDL_SetTextureScaleMode(p.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    p.smooth = smooth;
+    if (p.texture) preparePicture(p.texture);
 }
 
 Picture& RendererTextures::get(const Texture& texture, bool mirrored) {

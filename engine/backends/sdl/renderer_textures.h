@@ -6,7 +6,7 @@
 //
 // Every renderer gets the picture at the size it is drawn at scale 1 (2x art on a 1024 x 768
 // frame needs only its 1x copy), decoded ahead when the preloader has it. A GPU renderer
-// filters it and mirrors it in the geometry; the software renderer gets, for a flipped
+// mirrors it in the geometry; the software renderer gets, for a flipped
 // sprite, a mirrored copy: its unscaled, unmirrored blit is many times faster than the other
 // kinds.
 
@@ -38,13 +38,12 @@ struct Picture {
     SDL_Surface* pixels = nullptr;  // software renderer only: what the texture is made of
     bool opaque = false;            // no pixel lets anything through
     int width = 0, height = 0;      // in pixels
-    bool smooth = true;             // the texture's filtering: linear, else nearest
 
     bool readable() const { return texture || pixels; }  // false: the file could not be read
 };
 
-// Blending and filtering for a picture drawn by `renderer`.
-void preparePicture(SDL_Renderer* renderer, SDL_Texture* texture);
+// Blending and filtering (the nearest pixel, in every renderer) for a picture's texture.
+void preparePicture(SDL_Texture* texture);
 
 class RendererTextures {
   public:
@@ -68,9 +67,6 @@ class RendererTextures {
     void setPixelsOnly(bool on) { pixelsOnly_ = on && software_; }
     // Makes SDL's copy of a picture that has only its pixels yet.
     void needTexture(Picture& picture) const;
-    // A GPU renderer's filtering of the picture's texture for its next draw: linear (`smooth`)
-    // or nearest. SDL's software renderer always takes the nearest pixel.
-    void filter(Picture& picture, bool smooth) const;
     // How many uploads this renderer has made (each picture and mirroring at most once).
     int uploads() const { return uploads_; }
 

@@ -131,8 +131,6 @@ void SceneRenderer::drawQuad(Picture& picture, const Affine& toPixels, const Rec
     }
     textures_.needTexture(picture);
     if (!picture.texture) return;
-    // Pixel for pixel, filtering could only blur; scaled or turned, it smooths.
-    textures_.filter(picture, !whole);
     if (cover) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
     batch_.addQuad(at, local, uv, tint, mirrorX);
     batch_.submit(renderer_, picture.texture);
