@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "rooms/kit/finished_rooms.h"
 #include "screens/main_screen.h"
+#include "screens/room_packages.h"
 #include "screens/room_pictures.h"
 #include "shell/banner_keeper.h"
 #include "shell/more_apps.h"
@@ -316,7 +317,33 @@ void Level_Screen::openRoom(const RoomEntry& room) {
     selectionSparkle = addParticles(this, "cleanParticles.plist", picture->getPosition(),
                                     layout.scale(), "selectionSparkle");
     Pelmora::showInterstitialAds();
-    eng::Director::instance().replaceScene(room.createScene());
+    enterWhenReady(room);
+}
+
+// A room still on its way is entered once it is in; should it fail, the pictures take taps
+// again while the host tries once more.
+void Level_Screen::enterWhenReady(const RoomEntry& room) {
+    switch (roomPackage(room.room, true)) {
+        case RoomPackage::Ready:
+            eng::Director::instance().replaceScene(room.createScene());
+            return;
+        case RoomPackage::Failed:
+            roomFlag = 0;
+            return;
+        case RoomPackage::Fetching:
+            break;
+    }
+    schedule(
+        [this, entry = &room](float /*elapsed*/) {
+            const RoomPackage state = roomPackage(entry->room, false);
+            if (state == RoomPackage::Fetching) return;
+            unschedule("enterWhenReady");
+            if (state == RoomPackage::Ready)
+                eng::Director::instance().replaceScene(entry->createScene());
+            else
+                roomFlag = 0;
+        },
+        "enterWhenReady", 0.0f, eng::Node::kRepeatForever, 0.0f);
 }
 
 void Level_Screen::onTouchMoved(const eng::Touch& /*touch*/) {}

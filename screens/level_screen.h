@@ -42,6 +42,7 @@ class Level_Screen : public eng::Layer {
     // The scale of the little scenes' particle effects.
     float vignetteScale() const { return 0.5f * layout.scale(); }
     void openRoom(const RoomEntry& room);
+    void enterWhenReady(const RoomEntry& room);
 
     ScreenLayout layout;
     eng::Sprite* background = nullptr;

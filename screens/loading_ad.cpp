@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/easing.h"
 #include "screens/percent_text.h"
+#include "screens/room_packages.h"
 #include "screens/room_pictures.h"
 #include "screens/room_registry.h"
 #include "shell/app_globals.h"
@@ -103,6 +104,17 @@ void Loading_AD::progressbar_fill_start(float /*elapsed*/) {
 }
 
 void Loading_AD::progress_done(float /*elapsed*/) {
+    const RoomEntry* next = roomForLevel(Which_Level);
+    // The bar waits short of the end for a room still on its way, and decodes it once it is in.
+    if (next && progressBar->getPercentage() >= 98 &&
+        roomPackage(next->room, true) != RoomPackage::Ready) {
+        waitedForRoom = true;
+        return;
+    }
+    if (waitedForRoom) {
+        waitedForRoom = false;
+        decodeRoomAhead(next->room, true);
+    }
     if (progressBar->getPercentage() < 100) {
         percentLabel->setVisible(true);
         progressBar->setPercentage(progressBar->getPercentage() + 2);
@@ -115,7 +127,7 @@ void Loading_AD::progress_done(float /*elapsed*/) {
     Pelmora::showInterstitialAds();
     unschedule("progress_done");
     // Any value no room answers to leaves this screen in place.
-    if (const RoomEntry* next = roomForLevel(Which_Level))
+    if (next)
         if (eng::Scene* room = next->createScene()) eng::Director::instance().replaceScene(room);
 }
 

@@ -39,4 +39,6 @@ class Loading_AD : public eng::Layer {
     eng::Sprite* rateUsButton = nullptr;
     eng::Label* percentLabel = nullptr;
     eng::Label* loadingLabel = nullptr;
+    // The bar stopped for a room that was not in yet.
+    bool waitedForRoom = false;
 };

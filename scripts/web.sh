@@ -2,7 +2,7 @@
 # Builds the game for a browser and serves it on 127.0.0.1:
 #   bash scripts/web.sh [--port N]   build, then serve build/web/ and print its address
 #   bash scripts/web.sh --test       build, then test it in headless Chromium (no serving)
-#   bash scripts/web.sh --build      build only
+#   bash scripts/web.sh --build      build only: build/web/ is then the whole static site
 # Installs what it needs; the SDL libraries for the web are built once and cached
 # (scripts/web/build_libs.sh), so a second run takes seconds.
 set -euo pipefail
@@ -20,7 +20,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-bash scripts/deps.sh emscripten dpkg-dev chromium python3-websocket python3-pil
+bash scripts/deps.sh emscripten dpkg-dev chromium python3-websocket python3-pil pngquant optipng brotli
 export NODE_PATH=/usr/share/nodejs  # emcc's optimising link runs acorn from Debian's node
 jobs=$(nproc)
 prefix=${SN_WEB_CACHE:-$HOME/.cache/sparklenook-web}/prefix
@@ -30,15 +30,16 @@ bash scripts/web/build_libs.sh
 cmake -S . -B build/web-assets -DCMAKE_BUILD_TYPE=Release -DSN_ASSET_ZOOM=1 >/dev/null
 cmake --build build/web-assets --target assets -j "$jobs"
 
+# Built for size: -Oz, and the link's wasm-opt at the same level, without debug sections.
 PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig emcmake cmake -S . -B build/web-cmake \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DSN_WEB_OUT="$PWD/build/web" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
+    -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL="-Oz -g0" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DSN_WEB_OUT="$PWD/build/web" \
     -DSN_WEB_ASSETS="$PWD/build/web-assets/assets" >/dev/null
 cmake --build build/web-cmake -j "$jobs"
 
 case $mode in
     build) ;;
     test) ctest --test-dir build/web-cmake --output-on-failure ;;
-    serve)
-        echo "sparklenook in a browser: http://127.0.0.1:$port/"
-        exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web ;;
+    serve) exec /usr/bin/python3 scripts/web/serve.py build/web --port "$port" ;;
 esac

@@ -1,59 +1,74 @@
 #!/usr/bin/env python3
-"""Packs the built assets for the web: one first package with what every screen but the rooms
-needs (title, room selection, loading screen, exit pop-up, shared sounds, particles, the font),
-and one package per room, by the room sections of assets/manifest.txt. Each package is a
-.data file with its loader .js, made by Emscripten's file packager and kept by the browser
-(IndexedDB) for later visits. Writes packages.js, which tells the page the room packages.
+"""Packs the built assets for the web, by the sections of assets/manifest.txt, in the order the
+page fetches them: the title's first frame (its pictures and the font), the other screens, the
+sounds they share (the music among them), then one package per room. A package is its files'
+bytes one after another, named by its contents (assets_NAME.HASH.data), so an unchanged package
+keeps its name from one build to the next; packages.json lists each package's files and where
+they lie in it. PNGs are first made smaller (web_pictures.py).
 
-    web_packages.py MANIFEST ASSETDIR OUTDIR
+    web_packages.py MANIFEST ASSETDIR OUTDIR [--pictures CACHEDIR]
 """
 
 import argparse
+import hashlib
 import json
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import web_pictures  # noqa: E402
 
 ROOM_SECTIONS = {"garden": "garden", "bedroom": "bedroom", "kitchen": "kitchen",
                  "bathroom": "bathroom", "hand care": "handcare"}
-FILE_PACKAGER = Path("/usr/share/emscripten/tools/file_packager.py")
+TITLE_SECTIONS = {"title screen", "font"}
+ORDER = ["title", "screens", "sounds", *ROOM_SECTIONS.values()]
+HASH_LENGTH = 16
+
+
+def content_name(stem, data, suffix):
+    return f"{stem}.{hashlib.sha256(data).hexdigest()[:HASH_LENGTH]}{suffix}"
+
+
+def package_of(section, name):
+    if section in ROOM_SECTIONS:
+        return ROOM_SECTIONS[section]
+    if section in TITLE_SECTIONS:
+        return "title"
+    return "sounds" if name.endswith(".mp3") else "screens"
 
 
 def packages(manifest):
     """Asset names by package, in manifest order."""
-    groups = {"core": []}
-    current = "core"
+    groups = {name: [] for name in ORDER}
+    section = ""
     for line in manifest.read_text().splitlines():
-        section = re.match(r"^# ---- (.+?) -+\s*$", line)
-        if section:
-            current = ROOM_SECTIONS.get(section.group(1).strip(), "core")
-            groups.setdefault(current, [])
+        found = re.match(r"^# ---- (.+?) -+\s*$", line)
+        if found:
+            section = found.group(1).strip()
             continue
         if not line.strip() or line.startswith("#"):
             continue
         name = line.split('"')[1] if line.startswith('"') else line.split()[0]
-        groups[current].append(name)
+        groups[package_of(section, name)].append(name)
     return groups
 
 
-def pack(name, files, assets, out):
-    with tempfile.TemporaryDirectory() as staging:
-        root = Path(staging)
-        for file in files:
-            source = assets / file
-            if not source.is_file():
-                sys.exit(f"{source}: listed in the manifest but not built")
-            (root / file).parent.mkdir(parents=True, exist_ok=True)
-            shutil.copy2(source, root / file)
-        data = out / f"assets_{name}.data"
-        subprocess.run([sys.executable, str(FILE_PACKAGER), str(data),
-                        "--preload", f"{root}@/assets", "--use-preload-cache",
-                        f"--js-output={out / f'assets_{name}.js'}"],
-                       check=True, stdout=subprocess.DEVNULL)
-        return data.stat().st_size
+def pack(name, files, sources, out):
+    """Writes one package; its entry for packages.json."""
+    blob = bytearray()
+    table = []
+    for file in files:
+        source = sources.get(file)
+        if source is None or not source.is_file():
+            sys.exit(f"{file}: listed in the manifest but not built")
+        data = source.read_bytes()
+        table.append([file, len(blob), len(blob) + len(data)])
+        blob += data
+    data_name = content_name(f"assets_{name}", blob, ".data")
+    (out / data_name).write_bytes(blob)
+    return {"file": data_name, "bytes": len(blob),
+            "sha256": hashlib.sha256(blob).hexdigest(), "files": table}
 
 
 def main():
@@ -61,18 +76,24 @@ def main():
     parser.add_argument("manifest", type=Path)
     parser.add_argument("assets", type=Path)
     parser.add_argument("out", type=Path)
+    parser.add_argument("--pictures", type=Path, help="where smaller pictures are kept")
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
-    rooms = []
-    for name, files in packages(args.manifest).items():
-        if not files:
+    for old in args.out.glob("assets_*.data"):
+        old.unlink()
+    groups = packages(args.manifest)
+    sources = {name: args.assets / name for files in groups.values() for name in files}
+    if args.pictures:
+        sources.update(web_pictures.shrink_all(args.assets, args.pictures,
+                                               web_pictures.default_jobs()))
+    table = {}
+    for name in ORDER:
+        if not groups[name]:
             continue
-        size = pack(name, files, args.assets, args.out)
-        print(f"web package {name}: {len(files)} files, {size / 1e6:.2f} MB")
-        if name != "core":
-            rooms.append(f"assets_{name}.js")
-    (args.out / "packages.js").write_text(
-        "window.SPARKLENOOK_ROOM_PACKAGES = " + json.dumps(rooms) + ";\n")
+        table[name] = pack(name, groups[name], sources, args.out)
+        print(f"web package {name}: {len(groups[name])} files,"
+              f" {table[name]['bytes'] / 1e6:.2f} MB")
+    (args.out / "packages.json").write_text(json.dumps(table, indent=1) + "\n")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <iostream>
+#include <variant>
 
 #include "app/desktop/run_watch.h"
 #include "engine/application.h"
@@ -58,6 +59,9 @@ bool WindowRun::handle(const SDL_Event& event) {
     const eng::sdl::HostEvent e = input_.translate(event, window_->geometry());
     switch (e.kind) {
         case Kind::Input:
+            if (std::holds_alternative<eng::KeyEvent>(e.input) && hooks_.backKeyWanted &&
+                !hooks_.backKeyWanted())
+                break;
             host_.input(e.input);
             break;
         case Kind::Background:
@@ -125,18 +129,34 @@ void WindowRun::present() {
     speaker_->draw(host_.soundSwitch(), eng::Director::instance().time());
     SDL_RenderPresent(window_->renderer());
     if (session_.watch) session_.watch->presented();
-    if (shown_) return;
-    shown_ = true;
-    if (session_.options.quitAfterFirstFrame) {
-        // Processor time as well: the wall time a bench sees depends on what else runs.
-        std::cerr << "sparklenook: first frame shown after "
-                  << std::lround(double(std::clock()) * 1000 / CLOCKS_PER_SEC)
-                  << " ms of processor time\n";
-        done_ = true;
-        return;
+    if (!shown_) {
+        shown_ = true;
+        if (session_.options.quitAfterFirstFrame) {
+            // Processor time as well: the wall time a bench sees depends on what else runs.
+            std::cerr << "sparklenook: first frame shown after "
+                      << std::lround(double(std::clock()) * 1000 / CLOCKS_PER_SEC)
+                      << " ms of processor time\n";
+            done_ = true;
+            return;
+        }
+        if (hooks_.firstFrame) hooks_.firstFrame();
     }
+    openSoundWhenReady();
+}
+
+void WindowRun::openSoundWhenReady() {
+    if (soundTried_ || (hooks_.soundReady && !hooks_.soundReady())) return;
+    soundTried_ = true;
     if (!sound_.open()) std::cerr << "sparklenook: no sound device, playing silently\n";
-    if (hooks_.firstFrame) hooks_.firstFrame();
+}
+
+void WindowRun::setPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused)
+        app_->applicationDidEnterBackground();
+    else
+        app_->applicationWillEnterForeground();
 }
 
 int WindowRun::finish() {

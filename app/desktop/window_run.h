@@ -24,6 +24,10 @@ struct WindowHooks {
     void (*firstFrame)() = nullptr;
     // False while touches must wait (the page still fetching pictures a tap could need).
     bool (*touchesReady)() = nullptr;
+    // False while the sound must wait (the page still fetching the music).
+    bool (*soundReady)() = nullptr;
+    // False where the back key must do nothing (a page has nowhere to go back to).
+    bool (*backKeyWanted)() = nullptr;
 };
 
 class WindowRun {
@@ -37,12 +41,15 @@ class WindowRun {
     bool frame();
     // The run's exit status, once frame() has answered false.
     int finish();
+    // The game waits while its page is hidden or held the wrong way, as in the background.
+    void setPaused(bool paused);
 
   private:
     explicit WindowRun(const Session& session, WindowHooks hooks);
     bool open();
     bool handle(const SDL_Event& event);
     void present();
+    void openSoundWhenReady();
     // Ends the run (a failed one when `failed`); false, for frame() to answer.
     bool stop(bool failed = false) {
         done_ = true;
@@ -67,6 +74,8 @@ class WindowRun {
     Uint64 last_ = 0;
     bool scripted_ = false;
     bool shown_ = false;
+    bool soundTried_ = false;
+    bool paused_ = false;
     bool failed_ = false;
     bool done_ = false;
 };

@@ -23,28 +23,40 @@ def find_chromium():
 
 
 class Browser:
-    def __init__(self, width=1024, height=768):
+    """`autoplay`: sound may start without a gesture (else the browser's own rule holds)."""
+
+    def __init__(self, width=1024, height=768, autoplay=True):
         self.profile = tempfile.mkdtemp(prefix="sn-chromium-")
         args = [
             find_chromium(), "--headless=new", "--disable-gpu", "--enable-unsafe-swiftshader",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--no-first-run", "--disable-quic", "--mute-audio",
-            "--autoplay-policy=no-user-gesture-required",
             f"--user-data-dir={self.profile}", f"--window-size={width},{height}",
             "--remote-debugging-port=0", "about:blank",
         ]
+        if autoplay:
+            args.insert(-1, "--autoplay-policy=no-user-gesture-required")
         # Chromium refuses to start as root with its sandbox on; a normal user keeps it.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
         self.process = subprocess.Popen(args, stderr=subprocess.PIPE, text=True)
         port = self._devtools_port()
         page = self._page_target(port)
+        self.port = port
         self.socket = websocket.create_connection(page, suppress_origin=True, timeout=60)
         self.next_id = 0
         self.console = []
+        self.console_times = []
         self.errors = []
+        # (origin, level, text) of every console call ("console") and browser log entry ("log").
+        self.messages = []
+        self.requests = []  # every URL the page asked for
+        self.failed = []  # (URL, why) of every request that failed or was answered >= 400
+        self._urls = {}
         self.call("Runtime.enable")
         self.call("Page.enable")
+        self.call("Log.enable")
+        self.call("Network.enable")
         # Without it the page is a desktop one, and a dispatched touch is never answered.
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
 
@@ -85,6 +97,19 @@ class Browser:
         if method == "Runtime.consoleAPICalled":
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in params["args"])
             self.console.append(text)
+            self.console_times.append(params["timestamp"] / 1000)  # seconds since the epoch
+            self.messages.append(("console", params["type"], text))
+        elif method == "Log.entryAdded":
+            entry = params["entry"]
+            self.messages.append(("log", entry["level"], f"{entry.get('url', '')}: {entry['text']}"))
+        elif method == "Network.requestWillBeSent":
+            self.requests.append(params["request"]["url"])
+            self._urls[params["requestId"]] = params["request"]["url"]
+        elif method == "Network.responseReceived":
+            if params["response"]["status"] >= 400:
+                self.failed.append((params["response"]["url"], params["response"]["status"]))
+        elif method == "Network.loadingFailed":
+            self.failed.append((self._urls.get(params["requestId"], "?"), params["errorText"]))
         elif method == "Runtime.exceptionThrown":
             self.errors.append(params["exceptionDetails"].get("exception", {}).get(
                 "description", params["exceptionDetails"].get("text")))
@@ -123,12 +148,28 @@ class Browser:
         raise SystemExit(f"timed out after {timeout} s waiting for {what}")
 
     def open(self, url):
-        """Opens `url`; the console read so far belongs to the page before and is dropped."""
+        """Opens `url`; what was read so far belongs to the page before and is dropped."""
+        self.console, self.messages, self.requests, self.failed = [], [], [], []
+        self.console_times = []
+        self.errors = []
         self.call("Page.navigate", url=url)
-        self.console = []
 
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+    def emulate(self, width, height, density=1.0, mobile=False):
+        """The page as on a device of that size in CSS pixels; turned when width > height."""
+        angle, kind = (90, "landscapePrimary") if width > height else (0, "portraitPrimary")
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=density, mobile=mobile, screenWidth=width,
+                  screenHeight=height, screenOrientation={"type": kind, "angle": angle})
+
+    def throttle(self, down_kbit, up_kbit, latency_ms, cpu_slowdown):
+        self.call("Network.emulateNetworkConditions", offline=False, latency=latency_ms,
+                  downloadThroughput=down_kbit * 1000 / 8, uploadThroughput=up_kbit * 1000 / 8)
+        self.call("Emulation.setCPUThrottlingRate", rate=cpu_slowdown)
+
+    def evaluate(self, expression, wait=False):
+        """The expression's value; with `wait`, the value its promise settles on."""
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=wait)
         return result.get("result", {}).get("value")
 
     def screenshot(self):
@@ -142,6 +183,17 @@ class Browser:
     def touch(self, x, y):
         point = [{"x": x, "y": y}]
         self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def drag(self, start, end, seconds, steps=20):
+        """A finger from `start` to `end` (page points) over about `seconds`."""
+        self.call("Input.dispatchTouchEvent", type="touchStart",
+                  touchPoints=[{"x": start[0], "y": start[1]}])
+        for i in range(1, steps + 1):
+            self.pump(seconds / steps)
+            x = start[0] + (end[0] - start[0]) * i / steps
+            y = start[1] + (end[1] - start[1]) * i / steps
+            self.call("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": x, "y": y}])
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def key(self, key, code, key_code):

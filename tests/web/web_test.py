@@ -1,92 +1,35 @@
 #!/usr/bin/env python3
-"""The web build in a real headless browser: the page draws the title (compared with the
-committed title picture), touches reach the room selection and a room, the back key opens the
-exit pop-up without leaving the page, and a room's playthrough script, played by the same
-program in the page, finishes with the scenes and sounds its header names.
+"""The web build in a real headless browser, tried as a parent would on a phone and a tablet:
+the title drawn (compared with the committed title picture), touches alone starting the sound
+and reaching a room, the back key on the title, the canvas refitted after a turn and a resize,
+sound paused while the page is hidden, failed downloads shown and recovered from, the manifest
+and its icons, an offline reload, hashed names kept by an unchanged rebuild, and a room's
+playthrough script played by the same program in the page; should the program end, the page
+says so and starts it again.
 
-    web_test.py WEBDIR REPO [--only title|touch|script] [--script NAME]
+    web_test.py WEBDIR REPO [--only CHECK] [--script NAME] [--program DIR --assets DIR
+                --pictures DIR]
 """
 
 import argparse
-import functools
-import http.server
-import io
-import json
 import sys
-import threading
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
 
-from devtools import Browser  # noqa: E402
+import page_checks  # noqa: E402
 import run_playthrough  # noqa: E402
-
+import site_checks  # noqa: E402
+from devtools import Browser  # noqa: E402
 from PIL import Image, ImageChops, ImageStat  # noqa: E402
+from web_page import canvas_picture, log_events, screens, serve, shown, wait_for_screen  # noqa: E402
 
 # Mean difference per colour channel, out of 255, that still counts as the same picture: the
 # browser draws with its own filtering, and the title's clouds drift.
 TITLE_TOLERANCE = 18
-
-
-class Site(http.server.SimpleHTTPRequestHandler):
-    """The web build at /, the repository's scripts under /tests/scripts/."""
-
-    def __init__(self, *args, web, repo, **kwargs):
-        self.repo = repo
-        super().__init__(*args, directory=str(web), **kwargs)
-
-    def translate_path(self, path):
-        if path.startswith("/tests/scripts/"):
-            name = Path(path.split("?", 1)[0]).name
-            return str(self.repo / "tests" / "scripts" / name)
-        return super().translate_path(path)
-
-    def log_message(self, *args):
-        pass
-
-
-def serve(web, repo):
-    handler = functools.partial(Site, web=web, repo=repo)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, f"http://127.0.0.1:{server.server_address[1]}"
-
-
-def log_events(browser):
-    events = []
-    for line in browser.console:
-        if line.startswith("{"):
-            try:
-                events.append(json.loads(line))
-            except json.JSONDecodeError:
-                pass
-    return events
-
-
-def screens(browser):
-    return [e.get("screen") for e in log_events(browser) if e.get("ev") == "scene"]
-
-
-def wait_for_screen(browser, name, timeout=60):
-    browser.wait_for(lambda: name in screens(browser), timeout, f"the screen {name}")
-
-
-def page_point(browser, x, y):
-    """A design point (origin lower left, y up) on the page."""
-    box = browser.evaluate(
-        "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
-        " return [r.left, r.top, r.width, r.height]; })()")
-    left, top, width, height = box
-    return left + x * width / 1024, top + (768 - y) * height / 768
-
-
-def canvas_picture(browser):
-    left, top, width, height = browser.evaluate(
-        "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
-        " return [r.left, r.top, r.width, r.height]; })()")
-    shot = Image.open(io.BytesIO(browser.screenshot())).convert("RGB")
-    return shot.crop((int(left), int(top), int(left + width), int(top + height)))
+CHECKS = ["title", "touch", "back", "refit", "hidden", "failed-first", "failed-room",
+          "manifest", "offline", "rebuild", "ended", "script"]
 
 
 def check_title(browser, base, repo, out):
@@ -105,21 +48,6 @@ def check_title(browser, base, repo, out):
     if mean > TITLE_TOLERANCE:
         raise SystemExit(f"the page's title differs from docs/screenshots/title.png by {mean:.1f}"
                          f" (tolerance {TITLE_TOLERANCE}); see {out / 'web_title.png'}")
-
-
-def check_touches(browser, base):
-    # Mouse on the title, touch on the room selection: both must reach the game.
-    browser.tap(*page_point(browser, 532, 126))
-    wait_for_screen(browser, "Level_Screen", 20)
-    browser.wait_for(lambda: browser.evaluate("Module.roomsReady()"), 120, "the room packages")
-    browser.touch(*page_point(browser, 857, 182))
-    wait_for_screen(browser, "BathRoom_Cleaning_View", 20)
-    browser.pump(1.5)
-    browser.key("Escape", "Escape", 27)
-    browser.pump(1.0)
-    if not browser.evaluate("location.pathname.endsWith('index.html')"):
-        raise SystemExit("the back key left the page")
-    print(f"touch: screens {screens(browser)}")
 
 
 def expectations(script):
@@ -155,19 +83,42 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("web", type=Path)
     parser.add_argument("repo", type=Path)
-    parser.add_argument("--only", choices=["title", "touch", "script"])
+    parser.add_argument("--only", choices=CHECKS, action="append")
     parser.add_argument("--script", default="bathroom_playthrough.txt")
     parser.add_argument("--out", type=Path, default=Path("web-test-output"))
+    parser.add_argument("--program", type=Path, help="the linked program, for the rebuild")
+    parser.add_argument("--assets", type=Path, help="the built assets, for the rebuild")
+    parser.add_argument("--pictures", type=Path, help="the smaller pictures' cache")
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
+    wanted = args.only or CHECKS
     server, base = serve(args.web, args.repo)
     browser = Browser()
     try:
-        if args.only in (None, "title", "touch"):
+        if "title" in wanted:
             check_title(browser, base, args.repo, args.out)
-        if args.only in (None, "touch"):
-            check_touches(browser, base)
-        if args.only in (None, "script"):
+        if "touch" in wanted:
+            page_checks.check_touch_only(base)
+        if "back" in wanted:
+            page_checks.check_back_on_title(browser, base)
+        if "refit" in wanted:
+            page_checks.check_refit(base)
+        if "hidden" in wanted:
+            page_checks.check_hidden(browser, base)
+        if "failed-first" in wanted:
+            page_checks.check_failed_first(browser, base, server, args.web)
+        if "failed-room" in wanted:
+            page_checks.check_failed_room(browser, base, server)
+        if "manifest" in wanted:
+            site_checks.check_manifest(browser, base)
+        if "offline" in wanted:
+            site_checks.check_offline(args.web, args.repo)
+        if "rebuild" in wanted and args.program:
+            site_checks.check_rebuild(args.web, args.repo, args.program, args.assets,
+                                      args.pictures, args.out / "rebuild")
+        if "ended" in wanted:
+            page_checks.check_ended(browser, base, server)
+        if "script" in wanted:
             check_script(browser, base, args.repo, args.script)
     finally:
         (args.out / "console.txt").write_text("\n".join(browser.console))

@@ -1,0 +1,38 @@
+// Keeps one version of the game for offline play: every file of the version is cached under
+// the version's own name, and only files of the version that controls the page are served
+// from it. A new version is cached beside the old one and takes over once no page of the old
+// one is open; then the old cache goes. The lines before this code name the version's files.
+'use strict';
+
+const CACHE = 'sparklenook-' + VERSION;
+
+self.addEventListener('install', (event) => {
+  // A full storage quota fails the install: the game then keeps playing from the network.
+  event.waitUntil(caches.open(CACHE).then(async (cache) => {
+    await cache.addAll(FILES);
+    // The page cached must be this version's, not a newer one published meanwhile.
+    const page = await cache.match('index.html');
+    if (!page || !(await page.text()).includes(PAGE)) {
+      await caches.delete(CACHE);
+      throw new Error('the page changed while this version was cached');
+    }
+  }));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys().then((names) => Promise.all(names
+    .filter((name) => name.startsWith('sparklenook-') && name !== CACHE)
+    .map((name) => caches.delete(name)))));
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== location.origin) return;
+  const scope = new URL(self.registration.scope);
+  const page = request.mode === 'navigate' || url.pathname === scope.pathname;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => (page ? cache.match('index.html') : cache.match(request)))
+    .then((found) => found || fetch(request))
+    .catch(() => fetch(request)));
+});

@@ -1,0 +1,247 @@
+"""What a child and a parent meet on a phone: touch-only sound, the back key on the title, the
+canvas refitted after a turn or a resize, sound paused while the page is hidden, failed
+downloads shown and recovered from, and a clean console."""
+
+import math
+
+from devtools import Browser
+from web_page import (PHONE, PHONE_UPRIGHT, audio_state, element_centre, log_events, page_point,
+                      screens, shown, start, wait_for_screen)
+
+PLAY = (532, 126)  # the title's play button
+HOME = (500.3, 619.2)  # the room selection's home button
+BATHROOM = (857, 182)  # its bathroom picture
+# The bathroom's first loose item and its shadow (tests/scripts/bathroom_playthrough.txt).
+LOOSE_ITEM = ((319.1, 163.2), (143.3, 320.4))
+
+
+def fail(what):
+    raise SystemExit(what)
+
+
+def assert_clean(browser, base):
+    """No error, no uncaught exception, no failed request, nothing from another origin and
+    none of the program's lines as a warning."""
+    problems = [f"{level}: {text}" for origin, level, text in browser.messages
+                if level == "error" or (origin == "console" and level == "warning")]
+    problems += [f"uncaught: {e}" for e in browser.errors]
+    problems += [f"failed request {url}: {why}" for url, why in browser.failed]
+    problems += [f"request to another origin: {url}" for url in browser.requests
+                 if not url.startswith(base + "/")]
+    if problems:
+        fail("the console of a normal run is not clean:\n  " + "\n  ".join(problems[:10]))
+
+
+def tap(browser, point):
+    browser.touch(*page_point(browser, *point))
+
+
+def to_bathroom(browser):
+    wait_for_screen(browser, "Main_Screen")
+    browser.pump(2.5)  # the title's pieces slide in
+    tap(browser, PLAY)
+    wait_for_screen(browser, "Level_Screen", 20)
+    browser.pump(1.0)
+    tap(browser, BATHROOM)
+    wait_for_screen(browser, "BathRoom_Cleaning_View", 30)
+    browser.pump(1.5)
+
+
+def check_touch_only(base):
+    """Touches alone, under the browser's own autoplay rule: the first tap starts the sound,
+    the play button and a room picture answer, and the run's console stays clean."""
+    browser = Browser(autoplay=False)
+    try:
+        start(browser, base, PHONE)
+        browser.wait_for(lambda: audio_state(browser) != "none", 30, "the sound to open")
+        if audio_state(browser) != "suspended":
+            fail(f"sound {audio_state(browser)} before any gesture: the test cannot tell")
+        to_bathroom(browser)
+        if audio_state(browser) != "running":
+            fail(f"after touches alone the sound is {audio_state(browser)}")
+        browser.key("Escape", "Escape", 27)
+        browser.pump(1.0)
+        if not browser.evaluate("location.pathname.endsWith('index.html')") or shown(
+                browser, "ended"):
+            fail("the back key in a room left the game")
+        assert_clean(browser, base)
+        print(f"touch only: sound running, screens {screens(browser)}")
+    finally:
+        browser.close()
+
+
+def check_back_on_title(browser, base):
+    """Escape and Backspace on the title leave the game running: there is nothing to go back to."""
+    start(browser, base, PHONE)
+    wait_for_screen(browser, "Main_Screen")
+    for key, code, key_code in (("Escape", "Escape", 27), ("Backspace", "Backspace", 8)):
+        before = log_events(browser)[-1]["t"]
+        browser.key(key, code, key_code)
+        browser.pump(1.5)
+        events = log_events(browser)
+        if any(e.get("ev") == "end" for e in events) or shown(browser, "ended"):
+            fail(f"{key} on the title ended the game")
+        if events[-1]["t"] <= before:
+            fail(f"the game stood still after {key} on the title")
+        if screens(browser)[-1] != "Main_Screen" or browser.evaluate("canvas.width") == 0:
+            fail(f"{key} on the title left it: screens {screens(browser)}")
+    print("back key on the title: the game goes on")
+
+
+def check_fit(browser, device):
+    """The canvas is the largest 4:3 box in the viewport, centred, at the screen's density."""
+    w, h = device["width"], device["height"]
+    scale = min(w / 1024, h / 768)
+    want = (math.floor(1024 * scale), math.floor(768 * scale))
+    left, top, width, height, pixels_w, pixels_h = browser.evaluate(
+        "(() => { const r = canvas.getBoundingClientRect();"
+        " return [r.left, r.top, r.width, r.height, canvas.width, canvas.height]; })()")
+    density = device["density"]
+    if (round(width), round(height)) != want or abs(left - (w - want[0]) // 2) > 1 or abs(
+            top - (h - want[1]) // 2) > 1:
+        fail(f"on {w}x{h} the canvas is {width}x{height} at {left},{top}; want {want}")
+    if abs(pixels_w - want[0] * density) > 2 or abs(pixels_h - want[1] * density) > 2:
+        fail(f"on {w}x{h} at density {density} the canvas has {pixels_w}x{pixels_h} pixels")
+
+
+def landed_sounds(browser, since):
+    """The bathroom's sounds for an item put on its shadow, played after game time `since`."""
+    return [e["file"] for e in log_events(browser) if e.get("ev") == "sound" and e["t"] > since
+            and e["file"].startswith("sound_exp_")]
+
+
+def check_refit(base):
+    """A phone turned upright mid-room shows the turn picture over the paused game; turned
+    back, the canvas fits again and a carry still lands; a resized window refits too."""
+    browser = Browser()
+    try:
+        start(browser, base, PHONE)
+        to_bathroom(browser)
+        browser.emulate(**PHONE_UPRIGHT)
+        browser.pump(1.0)
+        if not shown(browser, "turn"):
+            fail("a phone held upright shows no picture asking to turn it")
+        if audio_state(browser) != "suspended":
+            fail(f"upright, the sound is {audio_state(browser)}")
+        paused_at = log_events(browser)[-1]["t"]
+        browser.pump(1.5)
+        if log_events(browser)[-1]["t"] != paused_at:
+            fail("the game went on under the turn picture")
+        browser.emulate(**PHONE)
+        browser.pump(1.0)
+        if shown(browser, "turn") or audio_state(browser) != "running":
+            fail("turned back, the game did not come back with its sound")
+        check_fit(browser, PHONE)
+        since = log_events(browser)[-1]["t"]
+        (x0, y0), (x1, y1) = LOOSE_ITEM
+        browser.drag(page_point(browser, x0, y0), page_point(browser, x1, y1), 0.6)
+        browser.pump(1.0)
+        if not landed_sounds(browser, since):
+            fail("after the turn, a carried item did not land on its shadow")
+        window = {"width": 1280, "height": 720, "density": 1, "mobile": False}
+        browser.emulate(**window)
+        browser.pump(1.0)
+        check_fit(browser, window)
+        print(f"refit: turned and resized; the carry landed ({landed_sounds(browser, since)})")
+    finally:
+        browser.close()
+
+
+def check_hidden(browser, base):
+    """Another tab in front hides the page: its sound pauses, and comes back when it shows."""
+    start(browser, base, PHONE)
+    browser.wait_for(lambda: audio_state(browser) == "running", 30, "the sound to run")
+    tab = browser.call("Target.createTarget", url="about:blank")["targetId"]
+    browser.pump(1.0)
+    hidden = (browser.evaluate("document.visibilityState"), audio_state(browser))
+    browser.call("Target.closeTarget", targetId=tab)
+    browser.pump(1.0)
+    if hidden != ("hidden", "suspended"):
+        fail(f"with another tab in front the page is {hidden[0]}, its sound {hidden[1]}")
+    if audio_state(browser) != "running":
+        fail(f"shown again, the sound is {audio_state(browser)}")
+    print("hidden page: sound paused and resumed")
+
+
+def first_faults(web):
+    wasm = next(web.glob("sparklenook_web.*.wasm")).name
+    return [
+        ("the title's package missing", "assets_title.", "404"),
+        ("the program cut short", wasm, "cut"),
+        ("the title's package of another version", "assets_title.", "wrong"),
+    ]
+
+
+def check_failed_first(browser, base, server, web):
+    """A first download that fails shows the message over the progress bar, then the game
+    comes by itself once a try succeeds; the message's button tries at once."""
+    for number, (what, name, kind) in enumerate(first_faults(web)):
+        server.faults.clear()
+        server.faults["/" + name] = (1000 if number == 0 else 2, kind)
+        # A first visit each time: nothing kept from the one before.
+        browser.call("Network.clearBrowserCache")
+        browser.call("Storage.clearDataForOrigin", origin=base, storageTypes="all")
+        browser.emulate(**PHONE)
+        browser.open(f"{base}/index.html?log=1")
+        browser.wait_for(lambda: shown(browser, "trouble"), 30, f"the message for {what}")
+        if browser.evaluate("Module.firstFrameAt") is not None:
+            fail(f"{what}: the game started on bytes it should have refused")
+        if number == 0:
+            browser.pump(2.0)
+            server.faults.clear()
+            browser.touch(*element_centre(browser, "#trouble .again"))
+        browser.wait_for(lambda: browser.evaluate("Module.firstFrameAt") is not None, 40,
+                         f"the game after {what}")
+        if shown(browser, "trouble"):
+            fail(f"{what}: the message stayed after the game came")
+        print(f"failed first download: {what}: message, then the game")
+    server.faults.clear()
+
+
+def check_failed_room(browser, base, server):
+    """A room whose package fails: the message, the room selection still answers, and the
+    room opens once its package comes."""
+    server.faults.clear()
+    server.faults["/assets_bathroom."] = (1000, "404")
+    start(browser, base, PHONE)
+    wait_for_screen(browser, "Main_Screen")
+    browser.pump(2.5)
+    tap(browser, PLAY)
+    wait_for_screen(browser, "Level_Screen", 20)
+    browser.pump(1.0)
+    tap(browser, BATHROOM)
+    browser.wait_for(lambda: shown(browser, "trouble"), 30, "the message for the room")
+    browser.pump(1.0)
+    if screens(browser)[-1] != "Level_Screen":
+        fail(f"a room that cannot come left the room selection: {screens(browser)}")
+    tap(browser, HOME)
+    wait_for_screen(browser, "Main_Screen", 20)
+    if screens(browser).count("Main_Screen") < 2:
+        fail("the room selection stopped answering after a failed room")
+    browser.pump(2.5)
+    tap(browser, PLAY)
+    browser.wait_for(lambda: screens(browser).count("Level_Screen") >= 2, 20, "the selection")
+    server.faults.clear()
+    browser.touch(*element_centre(browser, "#trouble .again"))
+    browser.wait_for(lambda: not shown(browser, "trouble"), 30, "the room's package")
+    browser.pump(1.0)
+    tap(browser, BATHROOM)
+    wait_for_screen(browser, "BathRoom_Cleaning_View", 30)
+    print("failed room: message, selection usable, room after the retry")
+
+
+def check_ended(browser, base, server):
+    """Should the program end, the page says so with a button that starts it again; nothing is
+    thrown on the way."""
+    server.texts["/quit.txt"] = "wait 1\nquit\n"
+    browser.emulate(**PHONE)
+    browser.open(f"{base}/index.html?script=/quit.txt")
+    browser.wait_for(lambda: shown(browser, "ended"), 30, "the page to say the game stopped")
+    browser.pump(1.0)
+    if browser.errors:
+        fail(f"the program's end threw: {browser.errors}")
+    browser.touch(*element_centre(browser, "#ended .again"))
+    browser.wait_for(lambda: browser.evaluate(
+        "performance.getEntriesByType('navigation')[0].type === 'reload' &&"
+        " Module.firstFrameAt !== undefined"), 60, "the game to start again")
+    print("ended: the page said so and started the game again")

@@ -1,0 +1,139 @@
+"""The web build as a static site: its manifest and icons, the headers its serve command
+sends, a reload with the network gone, and hashed names that survive an unchanged rebuild."""
+
+import io
+import shutil
+import subprocess
+import sys
+import urllib.request
+from pathlib import Path
+
+from devtools import Browser
+from page_checks import BATHROOM, PLAY, assert_clean, fail, tap
+from PIL import Image
+from web_page import PHONE, TABLET, serve, start, wait_for_screen
+
+TOOLS = Path(__file__).resolve().parents[2] / "tools"
+
+
+def fetch(url, encoding="br, gzip"):
+    request = urllib.request.Request(url, headers={"Accept-Encoding": encoding})
+    with urllib.request.urlopen(request) as reply:
+        return reply.status, dict(reply.headers), reply.read()
+
+
+def check_manifest(browser, base):
+    """The browser reads the manifest without a complaint; each icon is a PNG of its size, one
+    maskable; the favicon is there; the headers are a production host's."""
+    start(browser, base, TABLET)
+    reply = browser.call("Page.getAppManifest")
+    if reply.get("errors"):
+        fail(f"the browser finds fault with the manifest: {reply['errors']}")
+    manifest = browser.evaluate(
+        "fetch(document.querySelector('link[rel=manifest]').href).then(r => r.json())", wait=True)
+    wanted = {"name": "sparklenook", "short_name": "sparklenook", "orientation": "landscape",
+              "theme_color": "#3d2c4d", "background_color": "#3d2c4d"}
+    wrong = {k: manifest.get(k) for k, v in wanted.items() if manifest.get(k) != v}
+    if wrong or manifest.get("display") not in ("fullscreen", "standalone") or not manifest.get(
+            "start_url"):
+        fail(f"the manifest says {manifest}")
+    sizes = set()
+    for icon in manifest["icons"]:
+        _, headers, body = fetch(f"{base}/{icon['src']}")
+        with Image.open(io.BytesIO(body)) as picture:
+            if f"{picture.width}x{picture.height}" != icon["sizes"] or picture.format != "PNG":
+                fail(f"{icon['src']} is {picture.format} {picture.size}, not {icon['sizes']}")
+        sizes.add((icon["sizes"], icon.get("purpose", "any")))
+    if not {("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")} <= sizes:
+        fail(f"the manifest's icons are {sizes}")
+    favicon = browser.evaluate("document.querySelector('link[rel=icon]').href")
+    if fetch(favicon)[0] != 200:
+        fail(f"no favicon at {favicon}")
+    check_headers(base, browser.evaluate("SPARKLENOOK_RELEASE.program.wasm"))
+    assert_clean(browser, base)
+    print(f"manifest: {len(sizes)} icons, favicon, headers")
+
+
+def check_headers(base, wasm):
+    _, page, _ = fetch(f"{base}/")
+    policy = page.get("Content-Security-Policy", "")
+    for part in ("default-src 'self'", "script-src 'self' 'wasm-unsafe-eval'",
+                 "frame-ancestors 'none'"):
+        if part not in policy:
+            fail(f"the page's Content-Security-Policy lacks {part}: {policy!r}")
+    if page.get("X-Content-Type-Options") != "nosniff" or page.get("Cache-Control") != "no-cache":
+        fail(f"the page is served with {page}")
+    for encoding in ("br", "gzip"):
+        _, program, body = fetch(f"{base}/{wasm}", encoding)
+        if (program.get("Content-Encoding"), program.get("Content-Type")) != (encoding,
+                                                                               "application/wasm"):
+            fail(f"asked for {encoding}, the program came as {program}")
+        if "immutable" not in program.get("Cache-Control", ""):
+            fail(f"a hashed file is not kept for good: {program.get('Cache-Control')}")
+
+
+def check_offline(web, repo):
+    """After one whole visit the game starts, and a room opens, with the site gone."""
+    server, base = serve(web, repo)
+    browser = Browser()
+    try:
+        start(browser, base, PHONE)
+        browser.wait_for(lambda: browser.evaluate(
+            "SPARKLENOOK_RELEASE.packages.every((p) => Module.packageState(p.name, false) === 0)"),
+            60, "every package")
+        state = browser.evaluate("navigator.serviceWorker.ready.then((r) => new Promise((done) => {"
+                                 " const w = r.active; if (w.state === 'activated') done(w.state);"
+                                 " w.onstatechange = () => done(w.state); }))", wait=True)
+        if state != "activated":
+            fail(f"the offline copy is {state}")
+        server.shutdown()
+        server.server_close()
+        server = None
+        start(browser, base, PHONE)
+        wait_for_screen(browser, "Main_Screen")
+        browser.pump(2.5)
+        tap(browser, PLAY)
+        wait_for_screen(browser, "Level_Screen", 20)
+        browser.pump(1.0)
+        tap(browser, BATHROOM)
+        wait_for_screen(browser, "BathRoom_Cleaning_View", 30)
+        print("offline: the game and a room with the site gone")
+    finally:
+        browser.close()
+        if server:
+            server.shutdown()
+
+
+def site_names(site):
+    return sorted(p.name for p in site.iterdir())
+
+
+def build_site(program, repo, assets, pictures, out):
+    packages = out / "packages"
+    site = out / "site"
+    run = {"check": True, "stdout": subprocess.DEVNULL}
+    subprocess.run([sys.executable, str(TOOLS / "web_packages.py"),
+                    str(repo / "assets" / "manifest.txt"), str(assets), str(packages),
+                    "--pictures", str(pictures)], **run)
+    subprocess.run([sys.executable, str(TOOLS / "web_site.py"), str(program),
+                    str(repo / "app" / "web"), str(packages), str(repo / "assets"), str(site)],
+                   **run)
+    return site_names(site)
+
+
+def check_rebuild(web, repo, program, assets, pictures, out):
+    """An unchanged rebuild gives every file the same name; a changed room sound renames only
+    its room's package and the files that name it."""
+    if site_names(web) != build_site(program, repo, assets, pictures, out / "same"):
+        fail("an unchanged rebuild renamed files: returning players would fetch them again")
+    changed = out / "assets"
+    shutil.rmtree(changed, ignore_errors=True)
+    shutil.copytree(assets, changed)
+    sound = changed / "sound_exp_1.mp3"
+    sound.write_bytes(sound.read_bytes() + b"\0")
+    renamed = set(build_site(program, repo, changed, pictures, out / "changed")) ^ set(
+        site_names(web))
+    stems = {name.split(".")[0] for name in renamed}
+    if stems != {"assets_bathroom", "page"}:
+        fail(f"one bathroom sound changed, and these were renamed: {sorted(renamed)}")
+    print("rebuild: unchanged names kept; a changed room renames its package alone")
