@@ -2,7 +2,7 @@
 // Whether a room's pictures and sounds are at hand. A native build has every room on disk; a
 // browser fetches each room as a package of its own, and a room it is asked for goes first.
 
-#include "rooms/room_header_table.h"
+#include "rooms/kit/room_header_table.h"
 
 enum class RoomPackage {
     Ready,

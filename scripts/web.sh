@@ -22,7 +22,7 @@ done
 
 bash scripts/deps.sh emscripten dpkg-dev chromium python3-websocket python3-pil pngquant optipng brotli
 export NODE_PATH=/usr/share/nodejs  # emcc's optimising link runs acorn from Debian's node
-jobs=$(nproc)
+jobs=${SN_JOBS:-$(nproc)}
 prefix=${SN_WEB_CACHE:-$HOME/.cache/sparklenook-web}/prefix
 bash scripts/web/build_libs.sh
 

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_globals.h"
 #include "engine/director.h"
 #include "engine/progress_timer.h"
 #include "game_fixture.h"
 #include "screens/level_screen.h"
 #include "screens/loading_ad.h"
 #include "screens/room_packages.h"
+#include "shell/app_globals.h"
 
 namespace {
 
