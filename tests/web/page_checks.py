@@ -36,12 +36,16 @@ def tap(browser, point):
     browser.touch(*page_point(browser, *point))
 
 
-def to_bathroom(browser):
+def to_selection(browser):
     wait_for_screen(browser, "Main_Screen")
     browser.pump(2.5)  # the title's pieces slide in
     tap(browser, PLAY)
     wait_for_screen(browser, "Level_Screen", 20)
     browser.pump(1.0)
+
+
+def to_bathroom(browser):
+    to_selection(browser)
     tap(browser, BATHROOM)
     wait_for_screen(browser, "BathRoom_Cleaning_View", 30)
     browser.pump(1.5)
@@ -200,11 +204,7 @@ def check_failed_room(browser, base, server):
     server.faults.clear()
     server.faults["/assets_bathroom."] = (1000, "404")
     start(browser, base, PHONE)
-    wait_for_screen(browser, "Main_Screen")
-    browser.pump(2.5)
-    tap(browser, PLAY)
-    wait_for_screen(browser, "Level_Screen", 20)
-    browser.pump(1.0)
+    to_selection(browser)
     tap(browser, BATHROOM)
     browser.wait_for(lambda: shown(browser, "trouble"), 30, "the message for the room")
     browser.pump(1.0)

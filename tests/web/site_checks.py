@@ -9,9 +9,9 @@ import urllib.request
 from pathlib import Path
 
 from devtools import Browser
-from page_checks import BATHROOM, PLAY, assert_clean, fail, tap
+from page_checks import assert_clean, fail, to_bathroom
 from PIL import Image
-from web_page import PHONE, TABLET, serve, start, wait_for_screen
+from web_page import PHONE, TABLET, serve, start
 
 TOOLS = Path(__file__).resolve().parents[2] / "tools"
 
@@ -90,13 +90,7 @@ def check_offline(web, repo):
         server.server_close()
         server = None
         start(browser, base, PHONE)
-        wait_for_screen(browser, "Main_Screen")
-        browser.pump(2.5)
-        tap(browser, PLAY)
-        wait_for_screen(browser, "Level_Screen", 20)
-        browser.pump(1.0)
-        tap(browser, BATHROOM)
-        wait_for_screen(browser, "BathRoom_Cleaning_View", 30)
+        to_bathroom(browser)
         print("offline: the game and a room with the site gone")
     finally:
         browser.close()
