@@ -19,7 +19,7 @@ class BrowserStorage final : public eng::SettingsStorage {
             {
                 try {
                     const text = localStorage.getItem(UTF8ToString($0));
-                    return text == = null ? 0 : lengthBytesUTF8(text);
+                    return text == null ? 0 : lengthBytesUTF8(text);
                 } catch (e) {
                     return -1;
                 }

@@ -23,7 +23,7 @@ import run_playthrough  # noqa: E402
 import site_checks  # noqa: E402
 from devtools import Browser  # noqa: E402
 from PIL import Image, ImageChops, ImageStat  # noqa: E402
-from web_page import canvas_picture, log_events, screens, serve, shown, wait_for_screen  # noqa: E402
+from web_page import canvas_picture, log_events, screens, serve, wait_for_screen  # noqa: E402
 
 # Mean difference per colour channel, out of 255, that still counts as the same picture: the
 # browser draws with its own filtering, and the title's clouds drift.
