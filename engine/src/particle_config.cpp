@@ -153,14 +153,16 @@ bool knownKey(std::string_view key) {
         if (key == k.key) return true;
     for (const char* k : kIgnoredKeys)
         if (key == k) return true;
-    return key == "textureFileName";
+    return key == "textureFileName" || key == "colorPalette";
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\t';
 }
 
 bool parseNumber(std::string_view text, float& out) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\n' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\t'))
-        text.remove_suffix(1);
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     if (text.empty()) return false;
     return parseDecimal(text, out);
 }
@@ -209,6 +211,40 @@ ParticleParseResult fail(std::string message) {
     return {std::nullopt, std::move(message)};
 }
 
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Words "#rrggbb" apart by white space; "" when they are good, else what is wrong.
+std::string parsePalette(std::string_view text, std::vector<Color4F>& out) {
+    size_t i = 0;
+    while (i < text.size()) {
+        if (isSpace(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && !isSpace(text[end])) ++end;
+        const std::string_view word = text.substr(i, end - i);
+        i = end;
+        if (word.size() != 7 || word[0] != '#') return "'" + std::string(word) + "' is not #rrggbb";
+        float channel[3];
+        for (int k = 0; k < 3; ++k) {
+            const int hi = hexDigit(word[size_t(1 + 2 * k)]);
+            const int lo = hexDigit(word[size_t(2 + 2 * k)]);
+            if (hi < 0 || lo < 0) return "'" + std::string(word) + "' is not #rrggbb";
+            channel[k] = float(hi * 16 + lo) / 255.0f;
+        }
+        if (out.size() == size_t(kMaxPaletteColours))
+            return "at most " + std::to_string(kMaxPaletteColours) + " colours";
+        out.push_back({channel[0], channel[1], channel[2], 1});
+    }
+    return out.empty() ? "no colours" : "";
+}
+
 ParticleParseResult parseDocument(const pugi::xml_document& doc) {
     const pugi::xml_node dict = doc.child("plist").child("dict");
     if (!dict) return fail("not a property list with a <dict>");
@@ -246,6 +282,11 @@ ParticleParseResult parseDocument(const pugi::xml_document& doc) {
     if (texture == values.end() || std::string_view(texture->second.child_value()).empty())
         return fail("key textureFileName: missing");
     config.textureFileName = texture->second.child_value();
+    if (auto palette = values.find("colorPalette"); palette != values.end()) {
+        if (const std::string wrong = parsePalette(palette->second.child_value(), config.palette);
+            !wrong.empty())
+            return fail("key colorPalette: " + wrong);
+    }
 
     return {config, ""};
 }

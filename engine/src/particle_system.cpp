@@ -76,8 +76,14 @@ void ParticleSystem::emit() {
         return Color4F{clamp01(base.r + var.r * rand11()), clamp01(base.g + var.g * rand11()),
                        clamp01(base.b + var.b * rand11()), clamp01(base.a + var.a * rand11())};
     };
-    const Color4F start = colour(c.startColor, c.startColorVariance);
-    const Color4F end = colour(c.finishColor, c.finishColorVariance);
+    Color4F start = colour(c.startColor, c.startColorVariance);
+    Color4F end = colour(c.finishColor, c.finishColorVariance);
+    if (!c.palette.empty()) {
+        const size_t n = c.palette.size();
+        const Color4F pick = c.palette[std::min(n - 1, size_t((rand11() + 1) * 0.5f * float(n)))];
+        start = {pick.r, pick.g, pick.b, start.a};
+        end = {pick.r, pick.g, pick.b, end.a};
+    }
     const float inv = 1.0f / p.timeToLive;
     p.color = start;
     p.deltaColor = {(end.r - start.r) * inv, (end.g - start.g) * inv, (end.b - start.b) * inv,

@@ -135,6 +135,8 @@ void Hand_View::dragBandage2(eng::Vec2 p) {
     SCHEDULE_ONCE(Appreciation_Sound, 0.9f);
     SCHEDULE_ONCE(Particle_Method, 0.7f);
     SCHEDULE_ONCE(View_Cmplt_Method, 1.3f);
+    // Once the room's cheer has had its moment, the whole game's.
+    SCHEDULE_ONCE(Game_End_Method, 3.3f);
 }
 
 void Hand_View::putOn(HandTool& bandage, eng::Sprite* node, eng::Sprite* hint, eng::Vec2 target) {

@@ -6,6 +6,7 @@
 #include "rooms/hand/hand_layout.h"
 #include "rooms/hand/hand_sounds.h"
 #include "rooms/hand/hand_states.h"
+#include "rooms/kit/game_finale.h"
 #include "rooms/kit/room_kit.h"
 
 using namespace handcare;
@@ -109,4 +110,8 @@ void Hand_View::touchEnded(eng::Vec2 /*p*/) {
 void Hand_View::Particle_Method(float /*elapsed*/) {
     playEffectOnce(kDirtGoneSound);
     burst(kCleanParticles, nodes.syringe->getPosition());
+}
+
+void Hand_View::Game_End_Method(float /*elapsed*/) {
+    celebrateGameEnd(header);
 }

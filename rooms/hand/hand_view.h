@@ -24,6 +24,8 @@ class Hand_View : public Room {
 
     // The sparkle where the hidden syringe sprite was last put, with its sound.
     void Particle_Method(float elapsed);
+    // The whole game is done: after the room's own completion, a celebration that stays.
+    void Game_End_Method(float elapsed);
 
   protected:
     ~Hand_View() override;

@@ -11,6 +11,9 @@ inline constexpr const char* kToolComeSound = "woosh.mp3";
 inline constexpr const char* kReturnToolSound = "return_tool.mp3";
 inline constexpr const char* kPopupCloseSound = "close_popup.mp3";
 inline constexpr const char* kCheerSound = "cheer.mp3";
+// The end of the whole game: a fanfare, then the words.
+inline constexpr const char* kFinaleSound = "finale.mp3";
+inline constexpr const char* kYouDidItSound = "you_did_it.mp3";
 inline constexpr const char* kPickUpSound = "pick_up_general_item.mp3";
 inline constexpr const char* kDirtGoneSound = "Change_Sound.mp3";
 inline constexpr const char* kPopupOnSound = "popup_on.mp3";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <pugixml.hpp>
@@ -12,7 +13,7 @@
 namespace sn::asset_tests {
 namespace {
 
-// The fifteen descriptions the screens and rooms create by name.
+// The descriptions the screens and rooms create by name.
 const char* const kGameDescriptions[] = {"cleanParticles.plist",
                                          "Background1.plist",
                                          "dust_bin_pa.plist",
@@ -27,7 +28,8 @@ const char* const kGameDescriptions[] = {"cleanParticles.plist",
                                          "success.plist",
                                          "stepdoneparitcle.plist",
                                          "start.plist",
-                                         "popUpShine.plist"};
+                                         "popUpShine.plist",
+                                         "finaleSparkles.plist"};
 
 const char* const kRequiredKeys[] = {"maxParticles",
                                      "angle",
@@ -129,6 +131,22 @@ TEST_P(ParticleDescriptionFileTest, HasEveryKeyAndAWorkingTexture) {
     const double duration = std::atof(values.at("duration").c_str());
     EXPECT_TRUE(duration == -1.0 || duration > 0.0) << entry.name << ": duration " << duration;
     EXPECT_GT(std::atoi(values.at("maxParticles").c_str()), 0) << entry.name;
+}
+
+// A burst's emitter lets out maxParticles / lifespan particles a second for its duration, so a
+// long life with a small pool gives only a sprinkle. A reward a child notices is a full one.
+TEST_P(ParticleDescriptionFileTest, ABurstIsFull) {
+    const auto& entry = GetParam();
+    std::string error;
+    const auto values = readDescription(assetPath(entry.name), error);
+    ASSERT_TRUE(error.empty()) << entry.name << ": " << error;
+    const double duration = std::atof(values.at("duration").c_str());
+    if (duration == -1.0) GTEST_SKIP() << "endless: a jet or a stream";
+    const double pool = std::atof(values.at("maxParticles").c_str());
+    const double life = std::atof(values.at("particleLifespan").c_str());
+    const double emitted = std::min(pool, pool / life * duration);
+    const double least = entry.name == "Background1.plist" ? 200 : 24;
+    EXPECT_GE(emitted, least) << entry.name << " lets out only " << emitted << " particles";
 }
 
 INSTANTIATE_TEST_SUITE_P(Manifest, ParticleDescriptionFileTest,

@@ -41,6 +41,37 @@ TEST_F(ParticlesTest, UnreadableDescriptionEmitsNothing) {
     }
 }
 
+// Each particle keeps one palette colour from start to finish, whatever the colour variances
+// would have mixed; only its alpha follows the description.
+TEST_F(ParticlesTest, APaletteGivesEachParticleOneOfItsColours) {
+    ParticleSystem* p = ParticleSystem::create("palette.plist");
+    ASSERT_TRUE(p->isValid());
+    ASSERT_EQ(p->config().palette.size(), 3u);
+    EXPECT_EQ(p->config().palette[1], (Color4F{0, 1, 0, 1}));
+    scene->addChild(p);
+    frames(60);
+    ASSERT_GT(p->getParticleCount(), 30);
+    int seen[3] = {};
+    for (int i = 0; i < p->getParticleCount(); ++i) {
+        const Particle& q = p->particles()[i];
+        const float channels[3] = {q.color.r, q.color.g, q.color.b};
+        int lit = -1;
+        for (int k = 0; k < 3; ++k)
+            if (channels[k] > 0.99f) {
+                lit = k;
+            }
+        ASSERT_GE(lit, 0) << i;
+        for (int k = 0; k < 3; ++k)
+            if (k != lit) {
+                EXPECT_LT(channels[k], 0.01f) << i;
+            }
+        EXPECT_EQ(q.deltaColor.r, 0) << "the colour holds to the finish";
+        EXPECT_LT(q.deltaColor.a, 0) << "only the alpha fades";
+        ++seen[lit];
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_GT(seen[k], 0) << "colour " << k;
+}
+
 TEST(ParticleParser, BadDescriptionsNameTheKey) {
     const std::string head = "<plist><dict>";
     const std::string good =
@@ -48,6 +79,8 @@ TEST(ParticleParser, BadDescriptionsNameTheKey) {
         "<key>emitterType</key><integer>0</integer><key>particleLifespan</key><real>1</real>"
         "<key>startParticleSize</key><real>8</real>";
     const std::string texture = "<key>textureFileName</key><string>dot.png</string>";
+    std::string seventeen;
+    for (int i = 0; i < 17; ++i) seventeen += "#ffd23f ";
     struct Case {
         std::string body;
         std::string error;
@@ -93,6 +126,15 @@ TEST(ParticleParser, BadDescriptionsNameTheKey) {
         {good + texture + "<key>finishParticleSize</key><real>-1</real>", ""},
         {good + texture + "<key>gravityy</key><real>-1e6</real>",
          "key gravityy: must be at least -100000"},
+        {good + texture + "<key>colorPalette</key><string> #ff7eb6\n#2EC4B6 </string>", ""},
+        {good + texture + "<key>colorPalette</key><string></string>",
+         "key colorPalette: no colours"},
+        {good + texture + "<key>colorPalette</key><string>#ff7eb6 pink</string>",
+         "key colorPalette: 'pink' is not #rrggbb"},
+        {good + texture + "<key>colorPalette</key><string>#ff7eg6</string>",
+         "key colorPalette: '#ff7eg6' is not #rrggbb"},
+        {good + texture + "<key>colorPalette</key><string>" + seventeen + "</string>",
+         "key colorPalette: at most 16 colours"},
     };
     for (const Case& c : cases) {
         const ParticleParseResult r = parseParticleText(head + c.body + "</dict></plist>");

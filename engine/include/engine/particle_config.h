@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -10,6 +11,8 @@ namespace eng {
 
 // The most particles one emitter keeps alive; a description asking for more is refused.
 constexpr int kMaxParticles = 10000;
+// The most colours a description's palette may list.
+constexpr int kMaxPaletteColours = 16;
 
 struct ParticleConfig {
     int maxParticles = 0;
@@ -32,6 +35,10 @@ struct ParticleConfig {
     float rotatePerSecond = 0, rotatePerSecondVariance = 0;
     int blendSource = 770, blendDestination = 771;  // GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA
     std::string textureFileName;
+    // "colorPalette": when not empty, each particle takes one of these for its red, green and
+    // blue, start to finish, and only its alpha from the colours above; channel variances mix
+    // muddy colours, a palette keeps confetti in the game's own.
+    std::vector<Color4F> palette;
 
     // Particles per second that keep the pool full.
     float emissionRate() const { return lifespan > 0 ? float(maxParticles) / lifespan : 0; }

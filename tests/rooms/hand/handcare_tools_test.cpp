@@ -4,14 +4,18 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/particle_system.h"
 #include "handcare_fixture.h"
 
 using namespace hand;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::Not;
 
@@ -195,4 +199,40 @@ TEST_F(HandCareToolTest, TheShowersWaterLandsInsideItsWashingBox) {
     hold(where("shower"));
     expectJetInside("showerWater", "toolHit", {560, 230}, 400);
     EXPECT_EQ(field("showerState"), 1);
+}
+
+// After the room's own completion the whole game is celebrated, and the celebration stays: the
+// room's cheer first, then a fanfare and the words; rays, a trophy, twinkles and a hint at the
+// level button come after every node the room had; the twinkles never run out and the level
+// button, pulsing, still leads out.
+TEST_F(HandCareToolTest, TheWholeGameEndsWithACelebrationThatStays) {
+    playTasks(8);
+    const eng::Node* room = find("levelButton")->getParent();
+    const std::vector<std::string> before = childNames(room);
+    ASSERT_THAT(effects(), Contains("cheer.mp3"));
+    EXPECT_THAT(effects(), Not(Contains("finale.mp3")));
+    advance(3);
+    const std::vector<std::string> after = childNames(room);
+    ASSERT_EQ(after.size(), before.size() + 4);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin())) << "added after";
+    EXPECT_THAT(std::vector<std::string>(after.end() - 4, after.end()),
+                ElementsAre("finaleRays", "finaleTrophy", "finaleSparkles", "finalePointer"));
+    ASSERT_EQ(effectTimes("finale.mp3").size(), 1u);
+    ASSERT_EQ(effectTimes("you_did_it.mp3").size(), 1u);
+    EXPECT_GT(effectTimes("finale.mp3")[0], effectTimes("cheer.mp3")[0]);
+    EXPECT_GT(effectTimes("you_did_it.mp3")[0], effectTimes("finale.mp3")[0]);
+    EXPECT_EQ(where("finaleTrophy"), (eng::Vec2{512, 400}));
+
+    advance(60);
+    EXPECT_GE(find("finaleTrophy")->getScale(), 1.0f);
+    EXPECT_GT(dynamic_cast<eng::ParticleSystem*>(find("finaleSparkles"))->getParticleCount(), 20);
+    EXPECT_TRUE(shown("finalePointer"));
+    std::set<float> levelScales;
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        levelScales.insert(find("levelButton")->getScale());
+    }
+    EXPECT_GT(levelScales.size(), 10u) << "the level button pulses";
+    tapAt(where("levelButton"));
+    EXPECT_EQ(open_check, 1);
 }

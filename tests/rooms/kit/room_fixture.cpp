@@ -4,6 +4,7 @@
 #include "engine/particle_system.h"
 #include "engine/scene_dump.h"
 #include "headless_platform.h"
+#include "particle_places.h"
 #include "rooms/kit/marks.h"
 
 namespace {
@@ -89,20 +90,10 @@ int RoomTest::bursts(const std::string& file) {
     const eng::Affine toRoom =
         room()->nodeToWorldTransform().inverted() * box->getParent()->nodeToWorldTransform();
     const eng::Rect inRoom = toRoom.applyToRect(local);
-    // A particle is drawn at its offset through the emitter's own turn and scale, from the
-    // emitter (carried along) or from where it was emitted (left behind).
-    const eng::Affine emitterToWorld = system->nodeToWorldTransform();
-    const bool carried = system->positionType() == eng::ParticleSystem::PositionType::Relative;
     int outside = 0;
     std::string first;
-    for (int i = 0; i < system->getParticleCount(); ++i) {
-        const eng::Particle& p = system->particles()[i];
-        eng::Vec2 world = emitterToWorld.apply(p.pos);
-        if (!carried) {
-            const eng::Vec2 origin = emitterToWorld.apply({0, 0});
-            world = {p.emitFrom.x + world.x - origin.x, p.emitFrom.y + world.y - origin.y};
-        }
-        const eng::Vec2 at = room()->convertToNodeSpace(world);
+    for (const eng::Rect& square : particleBoxes(*system)) {
+        const eng::Vec2 at = room()->convertToNodeSpace({square.midX(), square.midY()});
         if (inRoom.containsPoint(at)) continue;
         if (outside++ == 0) first = "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")";
     }

@@ -10,6 +10,7 @@
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "game_fixture.h"
+#include "particle_places.h"
 #include "room_cases.h"
 #include "rooms/kit/finished_rooms.h"
 #include "rooms/kit/room_sounds.h"
@@ -127,6 +128,31 @@ TEST_P(RoomSkeletonTest, CompletionCheersCelebratesAndSlidesTheNextButtonIn) {
     EXPECT_EQ(node("nextButton")->getPosition(), room.nextDone);
     advance(0.5);
     EXPECT_NE(node("nextButton")->getScale(), 1.0f) << "it keeps pulsing";
+}
+
+// The celebration's confetti flies over the room but never over a header button, so that each
+// stays readable (the next button included, wherever it is on its way in).
+TEST_P(RoomSkeletonTest, CompletionConfettiLeavesTheHeaderButtonsClear) {
+    GetParam().viewComplete();
+    auto* confetti = dynamic_cast<eng::ParticleSystem*>(node("completionParticles"));
+    ASSERT_NE(confetti, nullptr);
+    std::vector<const eng::Node*> buttons = {node("levelButton"), node("moreButton")};
+    if (GetParam().nextLevel != 0) buttons.push_back(node("nextButton"));
+    int most = 0;
+    for (int frame = 0; frame < 6 * 60 && (frame < 60 || confetti->getParticleCount() > 0);
+         ++frame) {
+        frames(1);
+        most = std::max(most, confetti->getParticleCount());
+        for (const eng::Rect& piece : particleBoxes(*confetti)) {
+            for (const eng::Node* button : buttons) {
+                const eng::Rect box = button->getBoundingBox();
+                ASSERT_FALSE(box.intersectsRect(piece))
+                    << button->getName() << " covered at frame " << frame << " by a piece at ("
+                    << piece.midX() << ", " << piece.midY() << ")";
+            }
+        }
+    }
+    EXPECT_GT(most, 100) << "a celebration, not a sprinkle";
 }
 
 TEST_P(RoomSkeletonTest, LevelButtonAndBackKeyEachOpenTheExitPopup) {
