@@ -118,7 +118,7 @@ void PicturePreloader::work() {
         queue_.pop_front();
         current_ = job.key;
         lock.unlock();
-        std::shared_ptr<void> picture = job.platform->decodePicture(job.path, job.scale);
+        std::shared_ptr<BackendPicture> picture = job.platform->decodePicture(job.path, job.scale);
         lock.lock();
         done_.push_back({job.key, std::move(picture)});
         current_ = nullptr;
@@ -146,10 +146,10 @@ bool PicturePreloader::unqueue(const Texture* key) {
     return queue_.size() != before;
 }
 
-std::shared_ptr<void> PicturePreloader::take(const Texture& texture) {
+std::shared_ptr<BackendPicture> PicturePreloader::take(const Texture& texture) {
     const auto held = held_.find(&texture);
     if (held == held_.end()) return nullptr;
-    std::shared_ptr<void> picture = std::move(texture.decoded);
+    std::shared_ptr<BackendPicture> picture = std::move(texture.decoded);
     if (!picture) {
         std::unique_lock lock(mutex_);
         if (!unqueue(&texture)) {

@@ -18,16 +18,22 @@
 
 namespace {
 
+struct NamedPicture : eng::BackendPicture {
+    explicit NamedPicture(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
 // Decodes a picture into its own path, and holds the decoding of `gated` until it is opened.
 class DecodingPlatform : public eng::HeadlessPlatform {
   public:
     float pictureScale() const override { return 0.5f; }
-    std::shared_ptr<void> decodePicture(const std::string& path, float) const override {
+    std::shared_ptr<eng::BackendPicture> decodePicture(const std::string& path,
+                                                       float) const override {
         std::unique_lock lock(mutex_);
         started_.push_back(name(path));
         changed_.notify_all();
         changed_.wait(lock, [&] { return name(path) != gated_; });
-        return std::make_shared<std::string>(name(path));
+        return std::make_shared<NamedPicture>(name(path));
     }
 
     void gate(const std::string& name) {
@@ -96,8 +102,9 @@ class PicturePreloaderTest : public EngineTest {
             frames(1);
         }
     }
-    static std::string decodedName(const std::shared_ptr<void>& picture) {
-        return picture ? *std::static_pointer_cast<std::string>(picture) : "";
+    static std::string decodedName(const std::shared_ptr<eng::BackendPicture>& picture) {
+        const auto* named = dynamic_cast<const NamedPicture*>(picture.get());
+        return named ? named->name : "";
     }
 
     DecodingPlatform decoding;
@@ -114,7 +121,7 @@ TEST_F(PicturePreloaderTest, ADecodedPictureReachesItsTextureAndIsTakenOnce) {
     EXPECT_FALSE(a->decoded);
     EXPECT_EQ(preloader().take(*a), nullptr);  // drawing has it now
     // Asked again once drawn, nothing is decoded twice.
-    a->backendHandle = std::make_shared<int>(1);
+    a->backendHandle = std::make_shared<eng::BackendTexture>();
     preloader().preload(names);
     EXPECT_EQ(preloader().queued(), 0u);
 }

@@ -319,7 +319,8 @@ TEST_F(SceneRendererTest, OnlyWhatTheFrameShowsIsDecoded) {
 class DecodingPlatform : public eng::HeadlessPlatform {
   public:
     float pictureScale() const override { return 0.5f; }
-    std::shared_ptr<void> decodePicture(const std::string& path, float scale) const override {
+    std::shared_ptr<eng::BackendPicture> decodePicture(const std::string& path,
+                                                       float scale) const override {
         return eng::sdl::decodePicture(path, scale);
     }
 };

@@ -61,7 +61,7 @@ SDL_Surface* DecodedPicture::release() {
     return std::exchange(pixels_, nullptr);
 }
 
-std::shared_ptr<void> decodePicture(const std::string& path, float scale) {
+std::shared_ptr<BackendPicture> decodePicture(const std::string& path, float scale) {
     SDL_Surface* pixels = loadPicture(path, scale, false);
     if (!pixels) return nullptr;
     return std::make_shared<DecodedPicture>(pixels, scale);

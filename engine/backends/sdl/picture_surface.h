@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/texture_cache.h"
+
 struct SDL_Surface;
 
 namespace eng::sdl {
@@ -22,10 +24,10 @@ bool isOpaque(const SDL_Surface* argb);
 
 // A picture decoded ahead of its first draw (eng::PicturePreloader), at the scale the frame
 // renderer's copies are made.
-class DecodedPicture {
+class DecodedPicture final : public BackendPicture {
   public:
     DecodedPicture(SDL_Surface* pixels, float scale);
-    ~DecodedPicture();
+    ~DecodedPicture() override;
     DecodedPicture(const DecodedPicture&) = delete;
     DecodedPicture& operator=(const DecodedPicture&) = delete;
 
@@ -42,6 +44,6 @@ class DecodedPicture {
 };
 
 // Decodes for the preloader: null when the file cannot be read.
-std::shared_ptr<void> decodePicture(const std::string& path, float scale);
+std::shared_ptr<BackendPicture> decodePicture(const std::string& path, float scale);
 
 }  // namespace eng::sdl

@@ -11,14 +11,14 @@
 namespace eng::sdl {
 
 // What one cache entry holds: its uploads to each renderer that drew it.
-class TextureUploads {
+class TextureUploads final : public BackendTexture {
   public:
     struct Upload {
         SDL_Renderer* renderer;
         bool mirrored;
         Picture picture;
     };
-    ~TextureUploads() {
+    ~TextureUploads() override {
         for (const Upload& u : uploads) release(u.picture);
     }
     static void release(const Picture& p) {
@@ -68,8 +68,9 @@ float drawnPictureScale(Size frame, Size design) {
 // The picture decoded ahead for this size, if there is one; it goes to the caller.
 SDL_Surface* RendererTextures::decodedAhead(const Texture& texture, bool mirrored,
                                             bool& opaque) const {
-    std::shared_ptr<void> ahead = Director::instance().picturePreloader().take(texture);
-    auto picture = std::static_pointer_cast<DecodedPicture>(ahead);
+    const std::shared_ptr<BackendPicture> ahead =
+        Director::instance().picturePreloader().take(texture);
+    auto* picture = dynamic_cast<DecodedPicture*>(ahead.get());
     if (!picture || !picture->madeFor(drawnScale_)) return nullptr;
     opaque = picture->opaque();
     SDL_Surface* pixels = picture->release();
@@ -110,12 +111,14 @@ Picture& RendererTextures::get(const Texture& texture, bool mirrored) {
     mirrored = mirrored && software_;  // a GPU mirrors in the geometry
     // The handle belongs to the cache entry; drawing fills it in on first use.
     auto& handle = texture.backendHandle;
-    auto holder = std::static_pointer_cast<TextureUploads>(handle);
-    if (!holder) {
-        holder = std::make_shared<TextureUploads>();
-        handle = holder;
+    auto* uploads = dynamic_cast<TextureUploads*>(handle.get());
+    if (!uploads) {
+        auto made = std::make_shared<TextureUploads>();
+        uploads = made.get();
+        handle = std::move(made);
     }
-    if (TextureUploads::Upload* u = holder->find(renderer_, mirrored)) return u->picture;
+    if (TextureUploads::Upload* u = uploads->find(renderer_, mirrored)) return u->picture;
+    const std::shared_ptr<TextureUploads> holder(handle, uploads);
 
     holder->uploads.push_back({renderer_, mirrored, upload(texture, mirrored)});
     ++uploads_;

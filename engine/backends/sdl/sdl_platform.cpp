@@ -29,7 +29,8 @@ float SdlPlatform::pictureScale() const {
     return std::min(1.0f, drawnPictureScale(frame, design));
 }
 
-std::shared_ptr<void> SdlPlatform::decodePicture(const std::string& path, float scale) const {
+std::shared_ptr<BackendPicture> SdlPlatform::decodePicture(const std::string& path,
+                                                           float scale) const {
     return sdl::decodePicture(path, scale);
 }
 

@@ -23,7 +23,8 @@ class SdlPlatform final : public Platform {
     void draw(Scene* scene) override { pending_ = scene; }
     // As the frame renderer's copies: one picture pixel per frame pixel, never larger.
     float pictureScale() const override;
-    std::shared_ptr<void> decodePicture(const std::string& path, float scale) const override;
+    std::shared_ptr<BackendPicture> decodePicture(const std::string& path,
+                                                  float scale) const override;
 
     // The scene to show, if a frame asked for drawing since the last call.
     Scene* takeFrame();

@@ -52,7 +52,7 @@ class PicturePreloader {
     // The texture's picture decoded ahead, taken out of it (after waiting for the worker if it
     // is decoding it right now); null when there is none, and a queued request is dropped: the
     // caller decodes the picture itself.
-    std::shared_ptr<void> take(const Texture& texture);
+    std::shared_ptr<BackendPicture> take(const Texture& texture);
     // A scene has replaced another: what was last asked for before the previous change goes.
     void sceneReplaced();
     // Drops every request and waits for the picture being decoded; before a platform goes.
@@ -70,7 +70,7 @@ class PicturePreloader {
     };
     struct Done {
         const Texture* key;
-        std::shared_ptr<void> picture;
+        std::shared_ptr<BackendPicture> picture;
     };
     struct Held {
         TextureRef texture;

@@ -11,6 +11,7 @@
 namespace eng {
 
 class AudioBackend;
+class BackendPicture;
 class Scene;
 
 struct ImageInfo {
@@ -38,8 +39,8 @@ class Platform {
     virtual float pictureScale() const { return 0; }
     // The picture at `path` decoded as this platform draws it, shrunk by `scale`; null when it
     // cannot be read. Runs on a worker thread, so it touches nothing shared.
-    virtual std::shared_ptr<void> decodePicture(const std::string& /*path*/,
-                                                float /*scale*/) const {
+    virtual std::shared_ptr<BackendPicture> decodePicture(const std::string& /*path*/,
+                                                          float /*scale*/) const {
         return nullptr;
     }
 };

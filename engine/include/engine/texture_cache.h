@@ -13,6 +13,17 @@
 
 namespace eng {
 
+// What a backend keeps with a texture, each backend deriving its own kind; the engine only
+// holds them, and a backend knows its own again by their type.
+class BackendTexture {  // what the backend made to draw the texture (its uploads)
+  public:
+    virtual ~BackendTexture() = default;
+};
+class BackendPicture {  // a picture the backend decoded ahead of its first draw
+  public:
+    virtual ~BackendPicture() = default;
+};
+
 struct Texture {
     std::string name;  // as the game asked for it
     std::string path;
@@ -21,9 +32,9 @@ struct Texture {
     int pixelHeight = 0;
     // A backend's uploaded copy, made on first draw and freed with the texture; textures are
     // shared read-only, so only these slots may change after loading.
-    mutable std::shared_ptr<void> backendHandle;
+    mutable std::shared_ptr<BackendTexture> backendHandle;
     // The picture decoded ahead of its first draw (PicturePreloader), until drawing takes it.
-    mutable std::shared_ptr<void> decoded;
+    mutable std::shared_ptr<BackendPicture> decoded;
 
     Size designSize() const;
 };
