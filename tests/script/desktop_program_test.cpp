@@ -526,6 +526,31 @@ TEST_F(DesktopProgramTest, TheMKeyMutesIsRememberedAndShowsTheSpeaker) {
     EXPECT_NE(corner(later).r, 250);  // gone after two seconds
 }
 
+// Pushes F11, then a window close, as soon as SDL's event queue is up.
+Uint32 pressF11ThenClose(Uint32 interval, void*) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    if (SDL_PushEvent(&key) != 1) return interval;
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    SDL_PushEvent(&close);
+    return 0;
+}
+
+// Full screen comes back as the last run left it: a run that starts full screen and gets F11
+// leaves the window, and says so.
+TEST_F(DesktopProgramTest, FullScreenIsRememberedAcrossRuns) {
+    const std::string config = files.path("config");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    for (const bool after : {true, false}) {
+        ASSERT_NE(SDL_AddTimer(5, pressF11ThenClose, nullptr), 0) << SDL_GetError();
+        ASSERT_EQ(run({"--config-dir", config}), 0) << errors;
+        std::ifstream in(config + "/settings.json");
+        EXPECT_EQ(Json::parse(in, nullptr, false), Json({{"version", 1}, {"fullscreen", after}}));
+    }
+}
+
 // Pushes a window close as soon as SDL's event queue is up, as a window manager would.
 Uint32 closeTheWindow(Uint32 interval, void*) {
     SDL_Event close{};

@@ -40,7 +40,7 @@ class SdlAudio final : public AudioBackend {
     bool voiceFinished(int voice) const override;
 
     // Silences music and effects alike; the game's volumes are kept for when it ends.
-    void setMuted(bool muted);
+    void setMuted(bool muted) override;
 
     int channels() const { return int(plays_.size()); }
     // The mixer channel a voice still holds, or -1 when it has ended.
