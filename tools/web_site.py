@@ -136,6 +136,8 @@ def build(program_dir, page_dir, package_dir, assets, out):
         },
         "packages": [{"name": name, **packages[name]} for name in order],
     }
+    names["program.wasm"] = table["program"]["wasm"]
+    names["first.data"] = table["packages"][0]["file"]
     page = ("self.SPARKLENOOK_RELEASE = " + json.dumps(table, separators=(",", ":")) + ";\n"
             + (page_dir / "page.js").read_text())
     names["page.js"] = write_hashed(out, "page", page.encode(), ".js")

@@ -68,7 +68,7 @@ def phone(base):
         at = first_frame(browser)
         paint = browser.evaluate(
             "(performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime")
-        moves = browser.evaluate("Module.progressAt")
+        moves = browser.evaluate("Module.progressAt") or []  # an older page keeps no such list
         gaps = [b - a for a, b in zip([paint or 0] + moves, moves + [at])]
         print(f"phone: progress bar drawn {paint or float('nan'):.0f} ms after navigation,"
               f" longest still {max(gaps):.0f} ms; first frame {at:.0f} ms,"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds SDL2, SDL2_image, SDL2_mixer, FreeType, SDL2_ttf, zlib, libpng and pugixml for
-# WebAssembly from
+# WebAssembly, for size (-Oz), from
 # Debian's own source packages, once, and adds Debian's nlohmann-json headers. The result is cached outside the build tree (in
 # $SN_WEB_CACHE, default ~/.cache/sparklenook-web) and reused while this script is unchanged.
 set -euo pipefail
@@ -14,7 +14,7 @@ if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
     exit 0
 fi
 
-jobs=$(nproc)
+jobs=${SN_JOBS:-$(nproc)}
 src=$cache/src
 apt_dir=$cache/apt
 rm -rf "$prefix" "$src"
@@ -36,7 +36,8 @@ dir_of() { find "$src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n1; }
 build() {
     local dir=$1
     shift
-    emcmake cmake -S "$dir" -B "$dir/build-em" -DCMAKE_BUILD_TYPE=Release \
+    emcmake cmake -S "$dir" -B "$dir/build-em" -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
         -DBUILD_SHARED_LIBS=OFF "$@" >"$dir/build-em.log" 2>&1 ||
         { tail -n 30 "$dir/build-em.log"; exit 1; }
@@ -47,7 +48,7 @@ build() {
 
 # zlib's own CMake file insists on a shared library; its configure script does not.
 build_zlib() {
-    (cd "$1" && emconfigure ./configure --static --prefix="$prefix" >build-em.log 2>&1 &&
+    (cd "$1" && CFLAGS=-Oz emconfigure ./configure --static --prefix="$prefix" >build-em.log 2>&1 &&
         emmake make -j "$jobs" install >>build-em.log 2>&1) || { tail -n 30 "$1/build-em.log"; exit 1; }
     echo "web libraries: built $(basename "$1")"
 }
@@ -65,7 +66,10 @@ pugi=$!
         -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE -DFT_DISABLE_HARFBUZZ=TRUE \
         -DFT_DISABLE_BROTLI=TRUE) &
 png=$!
-build "$(dir_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+# SDL's own iconv does the little the game needs (UTF-8 to and from UCS); the C library's
+# would bring its tables for every legacy charset into the program.
+build "$(dir_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+    -DSDL_SYSTEM_ICONV=OFF
 wait $pugi $png
 
 build "$(dir_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
