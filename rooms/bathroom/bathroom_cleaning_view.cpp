@@ -38,6 +38,7 @@ bool BathRoom_Cleaning_View::init() {
     constexpr eng::Color4F kBlue{0, 0, 1, 1};
     nodes.tapStream->setStartColor(kBlue);
     nodes.tapStream->setEndColor(kBlue);
+    nodes.tubWater->setColor(kDirtyWater);
     for (int i = 1; i <= kMirrorPieceCount; ++i)
         mirrorPieceHome[i] = nodes.mirrorThumb[i]->getPosition();
     for (int i = 1; i <= kPipePieceCount; ++i) pipePieceHome[i] = nodes.pipeThumb[i]->getPosition();

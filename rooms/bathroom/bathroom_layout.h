@@ -83,6 +83,9 @@ constexpr eng::Vec2 kPipeHintTo{249.690018f, 570.000427f};
 // The tub pop-up.
 constexpr eng::Vec2 kTubPopupAt{110, -70};
 constexpr eng::Vec2 kWaterAt{505.690155f, 394.800323f};
+// The tub's water is murky until it runs out, and clear when the tap fills it again.
+constexpr eng::Color3B kDirtyWater{200, 192, 160};
+constexpr eng::Color3B kFreshWater{255, 255, 255};
 constexpr eng::Vec2 kDrainAt{718.422607f, 406.800323f};
 // After the first tap the tap's hint and hit area move up to the tap's other handle.
 constexpr float kTapPointerSecondY = 448.800323f;

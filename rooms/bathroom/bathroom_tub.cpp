@@ -79,6 +79,7 @@ void BathRoom_Cleaning_View::fillTub() {
     nodes.tapStream->runAction(
         eng::Sequence::create(eng::Show::create(), eng::DelayTime::create(2), eng::Hide::create()));
     nodes.tubWater->setPosition(at(kWaterAt));
+    nodes.tubWater->setColor(kFreshWater);
     nodes.tubWater->runAction(eng::ScaleTo::create(2, s()));
     for (eng::Sprite* tool : {nodes.brushPanel, nodes.brush, nodes.spray})
         tool->runAction(hideAfter(0.5f));

@@ -30,13 +30,26 @@ eng::ActionPtr rock(float degrees) {
                                                             eng::RotateTo::create(0.3f, 0)));
 }
 
+float bottleLegSeconds(size_t leg) {
+    return leg == 4 ? 0.4f : 0.5f;
+}
+
 // The poured bottle's trip round the basin and off the right edge.
 eng::ActionPtr bottleRound(const ScreenLayout& layout) {
     std::vector<eng::ActionPtr> legs;
     for (size_t i = 0; i < std::size(kBottleRound); ++i)
-        legs.push_back(eng::MoveTo::create(i == 4 ? 0.4f : 0.5f, layout.at(kBottleRound[i])));
+        legs.push_back(eng::MoveTo::create(bottleLegSeconds(i), layout.at(kBottleRound[i])));
     legs.push_back(eng::DelayTime::create(0.5f));
     legs.push_back(easedMove(0.5f, layout.at(kBottleAway)));
+    return eng::Sequence::create(std::move(legs));
+}
+
+// Alongside the trip: tipped to pour on every leg, upright again before it leaves.
+eng::ActionPtr bottleTilt() {
+    std::vector<eng::ActionPtr> legs;
+    for (size_t i = 0; i < std::size(kBottleTilt); ++i)
+        legs.push_back(eng::RotateTo::create(bottleLegSeconds(i), kBottleTilt[i]));
+    legs.push_back(eng::RotateTo::create(0.3f, 0));
     return eng::Sequence::create(std::move(legs));
 }
 
@@ -91,6 +104,7 @@ void Kitchen_Cleaning_View::pour(eng::Vec2 p) {
     bottle.finish(kBottlePoured);
     touchLock = 1;
     nodes.bottle->runAction(bottleRound(layout));
+    nodes.bottle->runAction(bottleTilt());
     nodes.brush->runAction(after(4, easedMove(0.5f, at(kBrushHome))));
     SCHEDULE_ONCE(Appreciation_Sound, 3.5f);
     SCHEDULE_ONCE(Particle_Method, 3.5f);

@@ -4,6 +4,7 @@
 // kitchen_bubble_places.cpp; the picture sizes that make these places work are worked out in
 // docs/kitchen-art.md.
 
+#include <iterator>
 #include <span>
 
 #include "engine/geometry.h"
@@ -78,6 +79,11 @@ inline constexpr eng::Vec2 kBasinPointerAtBottle{598.535278f, 391.200287f};
 inline constexpr eng::Vec2 kBottleRound[] = {
     {441.690155f, 338.400299f}, {406.535187f, 134.400192f}, {563.38031f, 54.000183f},
     {773.408569f, 81.600189f},  {872.563538f, 222.000259f}, {699.493042f, 387.600342f}};
+// On each leg the bottle lies tipped with its spout at the basin's middle (528, 307), so that
+// the soap runs into the basin where the reveal's front follows it round. Degrees, clockwise
+// from upright; each turn takes the short way.
+inline constexpr float kBottleTilt[] = {110, 35, -8, -47, -76, -115};
+static_assert(std::size(kBottleTilt) == std::size(kBottleRound));
 inline constexpr eng::Vec2 kBottleAway{1200, 387.600342f};
 inline constexpr eng::Vec2 kBrushWaiting{-200, 82.800163f};
 inline constexpr eng::Vec2 kBrushHome{143.323807f, 82.800163f};

@@ -298,3 +298,15 @@ TEST_F(BathroomPopupTasksTest, TheSpraysMistLandsInsideItsHitArea) {
     expectJetInside("sprayMist", "sprayHit", {600, 250}, 300);
     EXPECT_EQ(field("sprayState"), 1);
 }
+
+// The water the tub starts with is murky; what the tap brings is clear, brighter in every
+// colour, so the clean tub reads as clean.
+TEST_F(BathroomPopupTasksTest, TheRefilledWaterIsClearerThanTheWaterThatRanOut) {
+    const eng::Color3B dirty = find("tubWater")->getColor();
+    playTasks(9);
+    const eng::Color3B fresh = find("tubWater")->getColor();
+    EXPECT_EQ(fresh, (eng::Color3B{255, 255, 255}));
+    EXPECT_LT(dirty.r, fresh.r - 30);
+    EXPECT_LT(dirty.g, fresh.g - 30);
+    EXPECT_LT(dirty.b, fresh.b - 30);
+}

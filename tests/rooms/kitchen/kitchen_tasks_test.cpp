@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "kitchen_fixture.h"
 #include "rooms/kitchen/kitchen_cleaning_view.h"
 
@@ -348,4 +350,29 @@ TEST_F(KitchenTasksTest, TheShowersWaterLandsInsideItsRinsingBox) {
     hold(where("shower"));
     expectJetInside("showerWater", "showerHit", {700, 330}, 400);
     EXPECT_EQ(field("showerState"), 1);
+}
+
+// The bottle pours as it goes round: at the end of every leg of its trip it lies with its spout
+// at the basin's middle, and it stands upright again before it leaves.
+TEST_F(KitchenTasksTest, TheBottleLiesPouringIntoTheBasinAllTheWayRound) {
+    playTasks(5);
+    putBottleOnBasin();
+    tapAt(where("bottle"));
+    const eng::Vec2 middle{528, 307};
+    std::vector<float> turns;
+    for (int leg = 0; leg < 6; ++leg) {
+        advance(leg == 4 ? 0.4 : 0.5);
+        const float turn = find("bottle")->getRotation();
+        turns.push_back(turn);
+        // The spout's way, clockwise from up, and the way to the middle.
+        const float rad = turn * 3.14159265f / 180;
+        const eng::Vec2 spout{std::sin(rad), std::cos(rad)};
+        const eng::Vec2 at = where("bottle");
+        const float far = std::hypot(middle.x - at.x, middle.y - at.y);
+        const eng::Vec2 in{(middle.x - at.x) / far, (middle.y - at.y) / far};
+        EXPECT_GT(spout.x * in.x + spout.y * in.y, 0.95f) << "leg " << leg << " at " << turn;
+    }
+    EXPECT_GT(turns.front() - turns.back(), 180) << "turned right round with the trip";
+    advance(0.5);
+    EXPECT_EQ(find("bottle")->getRotation(), 0);
 }
