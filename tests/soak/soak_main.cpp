@@ -1,5 +1,5 @@
-// The game as the sparklenook program runs it headless (its native entry, the simulated ad
-// service, strict assets), fed seeded random input instead of a script; afterwards it must
+// The game as the sparklenook program runs it headless (its native entry, a player's run with
+// no ad service and the grown-ups' gate, strict assets), fed seeded random input instead of a script; afterwards it must
 // still leave to the room selection and finish each given room by its playthrough, with
 // harmless random gestures thrown in between the playthrough's steps.
 //
