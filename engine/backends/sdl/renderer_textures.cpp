@@ -49,6 +49,14 @@ void preparePicture(SDL_Texture* texture) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
 }
 
+void RendererTextures::enlarge(Picture& p, bool smooth) const {
+    if (software_ || !p.texture || p.smooth == smooth) return;
+    // What is queued was meant with the filtering it had.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(p.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    p.smooth = smooth;
+}
+
 RendererTextures::RendererTextures(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);

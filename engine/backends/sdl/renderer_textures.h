@@ -38,6 +38,7 @@ struct Picture {
     SDL_Surface* pixels = nullptr;  // software renderer only: what the texture is made of
     bool opaque = false;            // no pixel lets anything through
     int width = 0, height = 0;      // in pixels
+    bool smooth = false;            // its texture filtered linearly (see enlarge)
 
     bool readable() const { return texture || pixels; }  // false: the file could not be read
 };
@@ -67,6 +68,9 @@ class RendererTextures {
     void setPixelsOnly(bool on) { pixelsOnly_ = on && software_; }
     // Makes SDL's copy of a picture that has only its pixels yet.
     void needTexture(Picture& picture) const;
+    // A GPU renderer's filtering for the picture's next draw: linear when it is drawn larger
+    // than its pixels (`smooth`: the browser's 1x pictures on a dense screen), else nearest.
+    void enlarge(Picture& picture, bool smooth) const;
     // How many uploads this renderer has made (each picture and mirroring at most once).
     int uploads() const { return uploads_; }
 

@@ -131,6 +131,13 @@ void SceneRenderer::drawQuad(Picture& picture, const Affine& toPixels, const Rec
     }
     textures_.needTexture(picture);
     if (!picture.texture) return;
+    // Copies are never made larger than their files: past that, nearest pixels would show as
+    // blocks.
+    const float across = std::hypot(at.a, at.b) * local.size.width;
+    const float down = std::hypot(at.c, at.d) * local.size.height;
+    const float uvWidth = std::fabs(uv.u1 - uv.u0), uvHeight = std::fabs(uv.v1 - uv.v0);
+    textures_.enlarge(picture, across > uvWidth * float(picture.width) + 1 ||
+                                   down > uvHeight * float(picture.height) + 1);
     if (cover) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
     batch_.addQuad(at, local, uv, tint, mirrorX);
     batch_.submit(renderer_, picture.texture);
