@@ -97,6 +97,14 @@ TEST(AreaDownscale, SmallPicturesGiveTheirKnownPixels) {
          {argb(128, 255, 0, 0), grey90}},
         {"an even colour at an uneven ratio stays exact", 7, 5, Pixels(35, argb(255, 10, 20, 30)),
          3, 2, Pixels(6, argb(255, 10, 20, 30))},
+        {"a quarter each way, halved on the way: the edge still keeps its colour",
+         4,
+         4,
+         {red, kClear, kClear, kClear, kClear, kClear, kClear, kClear, kClear, kClear, kClear,
+          kClear, kClear, kClear, kClear, kClear},
+         1,
+         1,
+         {argb(16, 255, 0, 0)}},
         {"the same size is a copy", 2, 1, {red, argb(7, 1, 2, 3)}, 2, 1, {red, argb(7, 1, 2, 3)}},
     };
     for (const Case& c : cases) {
