@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Packs the built assets for the web, by the sections of assets/manifest.txt, in the order the
-page fetches them: the title's first frame (its pictures and the font), the other screens, the
+page fetches them: the title's first frame (its pictures), the other screens and the font, the
 sounds they share (the music among them), then one package per room. A package is its files'
 bytes one after another, named by its contents (assets_NAME.HASH.data), so an unchanged package
 keeps its name from one build to the next; packages.json lists each package's files and where
@@ -21,7 +21,9 @@ import web_pictures  # noqa: E402
 
 ROOM_SECTIONS = {"garden": "garden", "bedroom": "bedroom", "kitchen": "kitchen",
                  "bathroom": "bathroom", "hand care": "handcare"}
-TITLE_SECTIONS = {"title screen", "font"}
+# The title draws no text; the font comes with the screens that do (the title holds its
+# touches until they are in).
+TITLE_SECTIONS = {"title screen"}
 ORDER = ["title", "screens", "sounds", *ROOM_SECTIONS.values()]
 HASH_LENGTH = 16
 

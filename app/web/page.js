@@ -140,7 +140,8 @@
   }
 
   // The file's bytes, refused unless they are all there and match its hash. `onBytes` hears
-  // of each chunk, and of a restart with a negative count.
+  // of each chunk, and of a restart with a negative count. The program (`entry.compile`) is
+  // compiled as it comes, and its compiled module is the answer instead.
   async function fetchChecked(entry, onBytes, signal) {
     const stall = new AbortController();
     let timer = setTimeout(() => stall.abort(), kStall);
@@ -151,7 +152,16 @@
       const response = await fetch(entry.file, {signal: stall.signal});
       if (!response.ok) throw new Error(`${entry.file}: HTTP ${response.status}`);
       const bytes = new Uint8Array(entry.bytes);
-      const reader = response.body.getReader();
+      let body = response.body;
+      let compiled = null;
+      if (entry.compile) {
+        const [mine, compiler] = body.tee();
+        body = mine;
+        compiled = WebAssembly.compileStreaming(
+          new Response(compiler, {headers: {'Content-Type': 'application/wasm'}}));
+        compiled.catch(() => {});  // a failed download says why below
+      }
+      const reader = body.getReader();
       for (;;) {
         const {done, value} = await reader.read();
         if (done) break;
@@ -166,7 +176,7 @@
       // Without a secure context there is no digest to check; the length still is.
       if (crypto.subtle && hex(await crypto.subtle.digest('SHA-256', bytes)) !== entry.sha256)
         throw new Error(`${entry.file}: not the bytes of this version`);
-      return bytes;
+      return compiled ? await compiled : bytes;
     } catch (error) {
       onBytes(-got);
       throw signal && signal.aborted ? new DOMException('replaced', 'AbortError') : error;
@@ -230,8 +240,8 @@
     }
   }
 
-  const wasmBytes = fetchRetrying(
-    {file: program.wasm, bytes: program.wasmBytes, sha256: program.wasmSha256}, progressed);
+  const wasmModule = fetchRetrying({file: program.wasm, bytes: program.wasmBytes,
+                                    sha256: program.wasmSha256, compile: true}, progressed);
   const firstBytes = fetchRetrying(first, progressed);
 
   function loadProgram() {
@@ -340,8 +350,7 @@
     canvas: canvas,
     arguments: [],
     instantiateWasm: function (imports, done) {
-      wasmBytes.then((bytes) => WebAssembly.instantiate(bytes, imports))
-        .then((result) => done(result.instance));
+      wasmModule.then((compiled) => WebAssembly.instantiate(compiled, imports)).then(done);
       return {};
     },
     locateFile: (name) => (name.endsWith('.wasm') ? program.wasm : name),

@@ -56,6 +56,13 @@ class Site(http.server.BaseHTTPRequestHandler):
         """(status, headers, body) for a path the site itself does not hold; None otherwise."""
         return None
 
+    def handle(self):
+        # A browser that drops a download it no longer wants is no fault of the site.
+        try:
+            super().handle()
+        except (ConnectionResetError, BrokenPipeError):
+            pass
+
     def do_HEAD(self):
         self.answer(head=True)
 
