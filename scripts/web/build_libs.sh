@@ -9,6 +9,10 @@ cache=${SN_WEB_CACHE:-$HOME/.cache/sparklenook-web}
 prefix=$cache/prefix
 stamp=$prefix/.built-by
 want=$(sha256sum "$0" | cut -c1-16)
+# Several builds may share the cache: one builds, the others wait for it and then take it.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
     echo "web libraries: cached in $prefix"
     exit 0
