@@ -6,16 +6,17 @@
     release_test.py installed DEB  (root) installed with apt, played as `sparklenook`, removed
                                    with dpkg -r: nothing of it is left
     release_test.py web ZIP        the zip unpacked into a folder of a plain static server's
-                                   site: the title drawn, the room packages in and touches
-                                   reaching a room, in headless Chromium (the same site plays
-                                   a room through in tests/web/web_test.py)
+                                   site: taps from the title through the room selection into
+                                   a room, in headless Chromium (tests/web/ plays the same site
+                                   further)
 
-Each playthrough checks the scenes and sounds its script's header names (every room's cheer).
+The playthroughs check the scenes and sounds the script's header names (every room's cheer).
 """
 
 import argparse
 import functools
 import http.server
+import json
 import os
 import shutil
 import subprocess
@@ -101,9 +102,30 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def scenes_in(browser):
+    """The screens the page's log has shown so far."""
+    screens = []
+    for line in browser.console:
+        if line.startswith("{"):
+            try:
+                event = json.loads(line)
+            except json.JSONDecodeError:
+                continue
+            if event.get("ev") == "scene":
+                screens.append(event.get("screen"))
+    return screens
+
+
+def touch_design(browser, x, y):
+    """A touch at a design point (origin lower left, y up) of the canvas."""
+    left, top, width, height = browser.evaluate(
+        "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+        " return [r.left, r.top, r.width, r.height]; })()")
+    browser.touch(left + x * width / 1024, top + (768 - y) * height / 768)
+
+
 def web(archive, work):
     sys.path.insert(0, str(REPO / "tests" / "web"))
-    import web_test
     from devtools import Browser
 
     site = work / "site"
@@ -117,16 +139,27 @@ def web(archive, work):
     handler = functools.partial(Quiet, directory=str(site))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    base = f"http://127.0.0.1:{server.server_address[1]}/{folder}"
     browser = Browser()
     try:
-        web_test.check_title(browser, base, REPO, work)
-        web_test.check_touches(browser, base)
+        browser.open(f"http://127.0.0.1:{server.server_address[1]}/{folder}/index.html?log=1")
+        # The title's play button, then the bathroom's picture on the room selection, which
+        # answers once the room's package is in: tapped again until it does.
+        browser.wait_for(lambda: "Main_Screen" in scenes_in(browser), 120, "the title")
+        browser.pump(2.5)  # the title's pieces slide in
+        touch_design(browser, 532, 126)
+        browser.wait_for(lambda: "Level_Screen" in scenes_in(browser), 30, "the room selection")
+        for _ in range(24):
+            browser.pump(5)
+            if "BathRoom_Cleaning_View" in scenes_in(browser):
+                break
+            touch_design(browser, 857, 182)
+        else:
+            raise SystemExit(f"the bathroom never opened: {browser.console[-5:]}")
     finally:
         (work / "console.txt").write_text("\n".join(browser.console))
         browser.close()
         server.shutdown()
-    print(f"web: {archive.name} played from a plain static server")
+    print(f"web: {archive.name} played from a plain static server: {scenes_in(browser)}")
 
 
 def main():
