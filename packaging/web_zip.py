@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Packs the built web site into one zip for any static host, the same bytes every time.
 
-    web_zip.py WEBDIR HOSTING.md OUT.zip --folder NAME
+    web_zip.py WEBDIR HOSTING.md README.md OUT.zip --folder NAME
 
 Every file of WEBDIR (hidden ones left out) goes under NAME/ in name order with HOSTING.md
-beside index.html, each dated SOURCE_DATE_EPOCH (the last commit's time) and readable by all,
-so two runs over the same site give byte-identical zips.
+beside index.html, its %HEADERS% line replaced by README.md's table of the headers a host must
+send (the one headed "| files | header |"), so the two never disagree. Each file is dated
+SOURCE_DATE_EPOCH (the last commit's time) and readable by all, so two runs over the same site
+give byte-identical zips.
 """
 import argparse
 import os
@@ -23,10 +25,25 @@ def entry(name, stamp):
     return info
 
 
+def headers_table(readme):
+    """The lines of README's table of headers."""
+    lines = readme.read_text(encoding="utf-8").splitlines()
+    starts = [i for i, line in enumerate(lines) if line.replace(" ", "") == "|files|header|"]
+    if not starts:
+        sys.exit(f"{readme}: no table headed '| files | header |' of what a host must send")
+    table = []
+    for line in lines[starts[0]:]:
+        if not line.startswith("|"):
+            break
+        table.append(line)
+    return "\n".join(table)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("web", type=Path)
     parser.add_argument("hosting", type=Path)
+    parser.add_argument("readme", type=Path)
     parser.add_argument("out", type=Path)
     parser.add_argument("--folder", required=True)
     args = parser.parse_args()
@@ -44,7 +61,11 @@ def main():
     members = [(p.relative_to(args.web).as_posix(), p.read_bytes()) for p in files]
     if any(name == "HOSTING.md" for name, _ in members):
         sys.exit(f"{args.web} has a HOSTING.md of its own")
-    members.append(("HOSTING.md", args.hosting.read_bytes()))
+    hosting = args.hosting.read_text(encoding="utf-8")
+    if "%HEADERS%" not in hosting:
+        sys.exit(f"{args.hosting}: no %HEADERS% line")
+    hosting = hosting.replace("%HEADERS%", headers_table(args.readme))
+    members.append(("HOSTING.md", hosting.encode("utf-8")))
     members.sort()
     args.out.parent.mkdir(parents=True, exist_ok=True)
     partial = args.out.with_suffix(".partial")

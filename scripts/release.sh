@@ -41,7 +41,7 @@ pack() {  # pack OUTDIR: the .deb and the zip into OUTDIR
     cpack --config build/ci/CPackConfig.cmake -B "$work/cpack" >"$work/cpack.log" ||
         { cat "$work/cpack.log" >&2; exit 1; }
     mv "$work/cpack/sparklenook_${version}_amd64.deb" "$1/"
-    python3 packaging/web_zip.py build/web packaging/HOSTING.md \
+    python3 packaging/web_zip.py build/web packaging/HOSTING.md README.md \
         "$1/sparklenook-$version-web.zip" --folder "sparklenook-$version-web"
 }
 pack dist

@@ -6,7 +6,7 @@ next); index.html and sw.js, which name them, keep their names. Every file that 
 also written gzipped (.gz) and, where Debian's brotli is installed, as brotli (.br), for a host
 that serves precompressed files.
 
-    web_site.py PROGRAMDIR PAGEDIR PACKAGEDIR ASSETSOURCES OUTDIR
+    web_site.py PROGRAMDIR PAGEDIR PACKAGEDIR ASSETSOURCES OUTDIR [--version X.Y.Z]
 """
 
 import argparse
@@ -112,7 +112,7 @@ def compress(out):
                             str(file)], check=True)
 
 
-def build(program_dir, page_dir, package_dir, assets, out):
+def build(program_dir, page_dir, package_dir, assets, out, release):
     if out.exists():
         shutil.rmtree(out)
     out.mkdir(parents=True)
@@ -124,6 +124,7 @@ def build(program_dir, page_dir, package_dir, assets, out):
         shutil.copyfile(package_dir / entry["file"], out / entry["file"])
 
     names = render_icons(assets, out)
+    names["version"] = release
     names["manifest"] = write_hashed(out, "manifest",
                                      json.dumps(manifest(names), indent=1).encode(),
                                      ".webmanifest")
@@ -170,8 +171,13 @@ def main():
     parser.add_argument("packages", type=Path)
     parser.add_argument("assets", type=Path, help="the picture sources (the repository's assets/)")
     parser.add_argument("out", type=Path)
+    parser.add_argument("--version", help="the release, shown in the page's source (default: "
+                        "the version of the project() in the repository's CMakeLists.txt)")
     args = parser.parse_args()
-    build(args.program, args.page, args.packages, args.assets, args.out)
+    if args.version is None:
+        top = (Path(__file__).resolve().parents[1] / "CMakeLists.txt").read_text()
+        args.version = re.search(r"project\(sparklenook VERSION ([0-9.]+)", top).group(1)
+    build(args.program, args.page, args.packages, args.assets, args.out, args.version)
 
 
 if __name__ == "__main__":

@@ -135,6 +135,9 @@ def web(archive, work):
     for name in ("index.html", "HOSTING.md"):
         if not (site / folder / name).is_file():
             raise SystemExit(f"{archive.name} has no {folder}/{name}")
+    version = folder.removeprefix(f"{PACKAGE}-").removesuffix("-web")
+    if f'<meta name="version" content="{version}">' not in (site / folder / "index.html").read_text():
+        raise SystemExit(f"{folder}/index.html does not name the version {version}")
     # A plain static server, the game in a folder of the site as a host would have it.
     handler = functools.partial(Quiet, directory=str(site))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
