@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A release tested as a family gets it, from outside the repository.
 
-    release_test.py unpacked DEB   the package unpacked into a temporary root (dpkg-deb -x)
-                                   plays the whole game, writing nothing into its own tree
+    release_test.py unpacked DEB   the package unpacked into a temporary root (dpkg-deb -x):
+                                   its menu entry and icons in place, the whole game played,
+                                   nothing written into its own tree, a lost file refused
     release_test.py installed DEB  (root) installed with apt, played as `sparklenook`, removed
                                    with dpkg -r: nothing of it is left
     release_test.py web ZIP        the zip unpacked into a folder of a plain static server's
@@ -49,9 +50,30 @@ def play(program, work):
         raise SystemExit(f"{program} did not play {SCRIPT.name} through")
 
 
+def check_menu_entry(root):
+    """The menu entry starts the program and names an icon there at every size."""
+    entries = list((root / "usr/share/applications").glob("*.desktop"))
+    if len(entries) != 1:
+        raise SystemExit(f"expected one menu entry, found {entries}")
+    fields = dict(line.split("=", 1) for line in entries[0].read_text().splitlines()
+                  if "=" in line)
+    if fields.get("Exec") != PACKAGE or not (root / "usr/games" / PACKAGE).is_file():
+        raise SystemExit(f"{entries[0].name} starts {fields.get('Exec')!r}, not the program")
+    icons = root / "usr/share/icons/hicolor"
+    for px in (48, 64, 128, 256, 512):
+        png = icons / f"{px}x{px}/apps/{fields.get('Icon')}.png"
+        # A PNG's width and height are the big-endian words at bytes 16 and 20.
+        head = png.read_bytes()[:24] if png.is_file() else b""
+        if head[16:24] != px.to_bytes(4, "big") * 2:
+            raise SystemExit(f"no {px} x {px} icon {png}")
+    if not (icons / f"scalable/apps/{fields.get('Icon')}.svg").is_file():
+        raise SystemExit("no scalable icon")
+
+
 def unpacked(deb, work):
     root = work / "root with space"
     subprocess.run(["dpkg-deb", "-x", str(deb), str(root)], check=True)
+    check_menu_entry(root)
     program = root / "usr" / "games" / PACKAGE
     before = tree(root)
     play(program, work)
