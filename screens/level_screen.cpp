@@ -278,10 +278,9 @@ void Level_Screen::addFinishedStars() {
     for (const RoomEntry& room : registeredRooms()) {
         if (!isFinished(room.room)) continue;
         const std::string name = std::string(finishedName(room.room)) + "Star";
-        finishedStar[static_cast<std::size_t>(room.room)] =
-            addSprite(this, "finished_star.png",
-                      layout.at(room.pictureAt.x + kCorner.x, room.pictureAt.y + kCorner.y),
-                      layout.scale(), name, kStarZ);
+        addSprite(this, "finished_star.png",
+                  layout.at(room.pictureAt.x + kCorner.x, room.pictureAt.y + kCorner.y),
+                  layout.scale(), name, kStarZ);
     }
 }
 

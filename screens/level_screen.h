@@ -50,7 +50,6 @@ class Level_Screen : public eng::Layer {
     eng::Sprite* moreButton = nullptr;
     // By room, as the room registry orders them.
     eng::Sprite* roomPicture[kRoomCount] = {};
-    eng::Sprite* finishedStar[kRoomCount] = {};  // only on the rooms a child has finished
     eng::Sprite* dustbinBack = nullptr;
     eng::Sprite* dustbinFront = nullptr;
     eng::Sprite* gardenLitter[5] = {};  // 1 to 4

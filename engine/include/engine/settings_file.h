@@ -17,7 +17,6 @@ class SettingsFile final : public SettingsStorage {
     bool write(const std::string& text, std::string& why) override;
     std::string where() const override { return path_; }
 
-    const std::string& path() const { return path_; }
     // Where a change is written before it replaces the file.
     std::string temporaryPath() const { return path_ + ".tmp"; }
 
