@@ -11,6 +11,7 @@
 
 class Exit_PopUp_Ad_View : public eng::Layer {
   public:
+    static constexpr const char* kScreenName = "Exit_PopUp_Ad_View";
     // Null when it cannot be made; open_check is then left as it was.
     static Exit_PopUp_Ad_View* create();
     static eng::Scene* createScene();

@@ -12,6 +12,7 @@
 
 class Grown_Ups_Panel : public eng::Layer {
   public:
+    static constexpr const char* kScreenName = "Grown_Ups_Panel";
     // Over `screen`; null when it cannot be made.
     static Grown_Ups_Panel* open(eng::Node* screen);
     static Grown_Ups_Panel* create();

@@ -12,6 +12,7 @@
 
 class Level_Screen : public eng::Layer {
   public:
+    static constexpr const char* kScreenName = "Level_Screen";
     static eng::Scene* createScene();
     static Level_Screen* create();
 

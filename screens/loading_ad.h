@@ -12,6 +12,7 @@
 
 class Loading_AD : public eng::Layer {
   public:
+    static constexpr const char* kScreenName = "Loading_AD";
     static eng::Scene* createScene();
     static Loading_AD* create();
 

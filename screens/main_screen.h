@@ -12,6 +12,7 @@
 
 class Main_Screen : public eng::Layer {
   public:
+    static constexpr const char* kScreenName = "Main_Screen";
     static eng::Scene* createScene();
     static Main_Screen* create();
 

@@ -13,11 +13,11 @@ namespace {
 // One row a room, in room order; the garden is reached only from the room selection.
 // clang-format off
 constexpr RoomEntry kRooms[] = {
-    {RoomId::Garden,   "Garden_Clean_View",      &Garden_Clean_View::createScene,      "ls_garden_view_bg.png",   "gardenPicture",   {174.873093f, 560.000366f}, 0, RoomId::Bedroom},
-    {RoomId::Bedroom,  "Bedroom_Cleaning_View",  &Bedroom_Cleaning_View::createScene,  "ls_room_view_bg.png",     "bedroomPicture",  {857.239624f, 560.000366f}, 2, RoomId::Kitchen},
-    {RoomId::Kitchen,  "Kitchen_Cleaning_View",  &Kitchen_Cleaning_View::createScene,  "ls_kitchen_view_bg.png",  "kitchenPicture",  {174.873093f, 182.400208f}, 3, RoomId::Bathroom},
-    {RoomId::Bathroom, "BathRoom_Cleaning_View", &BathRoom_Cleaning_View::createScene, "ls_bathroom_view_bg.png", "bathroomPicture", {857.239624f, 182.400208f}, 4, RoomId::HandCare},
-    {RoomId::HandCare, "Hand_View",              &Hand_View::createScene,              "ls_hand_view_bg.png",     "handPicture",     {513.802795f, 357.600281f}, 5, std::nullopt},
+    {RoomId::Garden,   Garden_Clean_View::kScreenName,      &Garden_Clean_View::createScene,      "ls_garden_view_bg.png",   "gardenPicture",   {174.873093f, 560.000366f}, 0, RoomId::Bedroom},
+    {RoomId::Bedroom,  Bedroom_Cleaning_View::kScreenName,  &Bedroom_Cleaning_View::createScene,  "ls_room_view_bg.png",     "bedroomPicture",  {857.239624f, 560.000366f}, 2, RoomId::Kitchen},
+    {RoomId::Kitchen,  Kitchen_Cleaning_View::kScreenName,  &Kitchen_Cleaning_View::createScene,  "ls_kitchen_view_bg.png",  "kitchenPicture",  {174.873093f, 182.400208f}, 3, RoomId::Bathroom},
+    {RoomId::Bathroom, BathRoom_Cleaning_View::kScreenName, &BathRoom_Cleaning_View::createScene, "ls_bathroom_view_bg.png", "bathroomPicture", {857.239624f, 182.400208f}, 4, RoomId::HandCare},
+    {RoomId::HandCare, Hand_View::kScreenName,              &Hand_View::createScene,              "ls_hand_view_bg.png",     "handPicture",     {513.802795f, 357.600281f}, 5, std::nullopt},
 };
 // clang-format on
 static_assert(std::size(kRooms) == kRoomCount, "one row per room");

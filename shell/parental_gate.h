@@ -18,6 +18,7 @@
 
 class Parental_Gate : public eng::Layer {
   public:
+    static constexpr const char* kScreenName = "Parental_Gate";
     // A gate over `screen` (added to it above everything it shows); `onSolved` runs once the
     // gate has gone, if the task was solved. Null when it cannot be made.
     static Parental_Gate* open(eng::Node* screen, std::function<void()> onSolved);

@@ -7,14 +7,16 @@
 
 #include "engine/scene.h"
 
-// Allocated without throwing and zero-filled before it is constructed, then set up and handed
-// to the autorelease pool; nullptr when there is no memory or the set-up fails.
+// Allocated without throwing and zero-filled before it is constructed, named by its class's
+// kScreenName, then set up and handed to the autorelease pool; nullptr when there is no memory
+// or the set-up fails.
 template <typename Screen>
 Screen* createScreen() {
     void* memory = ::operator new(sizeof(Screen), std::nothrow);
     if (!memory) return nullptr;
     std::memset(memory, 0, sizeof(Screen));
     Screen* screen = new (memory) Screen();
+    screen->setScreenName(Screen::kScreenName);
     if (!screen->init()) {
         screen->release();
         return nullptr;

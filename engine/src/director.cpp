@@ -1,11 +1,6 @@
 #include "engine/director.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
 
 #include "engine/audio.h"
 #include "engine/layer.h"
@@ -90,14 +85,8 @@ void Director::swapScene() {
 
 std::string Director::runningScreenName() const {
     if (!running_) return "";
-    for (Node* child : running_->getChildren()) {
-        if (child->kind() != NodeKind::Layer) continue;
-        const char* mangled = typeid(*child).name();
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> plain(
-            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-        return status == 0 && plain ? plain.get() : mangled;
-    }
+    for (Node* child : running_->getChildren())
+        if (child->kind() == NodeKind::Layer) return static_cast<Layer*>(child)->screenName();
     return "";
 }
 

@@ -16,6 +16,7 @@
 
 class BathRoom_Cleaning_View : public Room {
   public:
+    static constexpr const char* kScreenName = "BathRoom_Cleaning_View";
     static eng::Scene* createScene();
     static BathRoom_Cleaning_View* create();
 

@@ -16,6 +16,7 @@
 
 class Bedroom_Cleaning_View : public Room {
   public:
+    static constexpr const char* kScreenName = "Bedroom_Cleaning_View";
     static eng::Scene* createScene();
     static Bedroom_Cleaning_View* create();
 

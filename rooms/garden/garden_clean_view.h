@@ -36,6 +36,7 @@
 
 class Garden_Clean_View : public Room {
   public:
+    static constexpr const char* kScreenName = "Garden_Clean_View";
     static eng::Scene* createScene();
     static Garden_Clean_View* create();
 

@@ -16,6 +16,7 @@
 
 class Hand_View : public Room {
   public:
+    static constexpr const char* kScreenName = "Hand_View";
     static eng::Scene* createScene();
     static Hand_View* create();
 

@@ -18,6 +18,7 @@
 
 class Kitchen_Cleaning_View : public Room {
   public:
+    static constexpr const char* kScreenName = "Kitchen_Cleaning_View";
     static eng::Scene* createScene();
     static Kitchen_Cleaning_View* create();
 

@@ -10,12 +10,14 @@ namespace {
 
 class FailingScreen : public eng::Layer {
   public:
+    static constexpr const char* kScreenName = "FailingScreen";
     static FailingScreen* create() { return createScreen<FailingScreen>(); }
     bool init() override { return false; }
 };
 
 class WorkingScreen : public eng::Layer {
   public:
+    static constexpr const char* kScreenName = "WorkingScreen";
     static WorkingScreen* create() { return createScreen<WorkingScreen>(); }
 };
 

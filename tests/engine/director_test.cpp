@@ -13,6 +13,7 @@ struct Probe : Layer {
     static inline int alive = 0;
     Probe() {
         ++alive;
+        setScreenName("Probe_Screen");
         exposeField("touchLock", touchLock);
         exposeArray("itemState", itemState, 3);
     }
@@ -76,7 +77,7 @@ TEST_F(DirectorTest, DumpShowsScreenFieldsAndNodes) {
     Director::instance().replaceScene(s);
     frames(1);
     const nlohmann::json d = dumpRunningScene();
-    EXPECT_EQ(d["screen"], "(anonymous namespace)::Probe");
+    EXPECT_EQ(d["screen"], "Probe_Screen");
     EXPECT_EQ(d["fields"]["touchLock"], 1);
     EXPECT_EQ(d["fields"]["itemState"], (nlohmann::json{1, 2, 3}));
     const auto& node = d["root"]["children"][0]["children"][0];

@@ -25,6 +25,7 @@ void callAdService(std::string_view method, std::string_view signature,
 
 bool Tiny_Screen::init() {
     if (!eng::Layer::init()) return false;
+    setScreenName("Tiny_Screen");
     exposeField("taps", taps);
     eng::Sprite* dot = eng::Sprite::create("dot.png");
     dot->setPosition(200, 200);

@@ -22,6 +22,9 @@ class Layer : public Node {
         int count;  // 1 for a plain field; for arrays, the entries from index 1 on
     };
     const std::vector<Field>& stateFields() const { return fields_; }
+    // The screen this layer is, as the log and the dump name it; "" for a layer that is none.
+    const std::string& screenName() const { return screenName_; }
+    void setScreenName(std::string name) { screenName_ = std::move(name); }
 
   public:
     Layer() = default;
@@ -34,6 +37,7 @@ class Layer : public Node {
 
   private:
     std::vector<Field> fields_;
+    std::string screenName_;
 };
 
 }  // namespace eng

@@ -21,6 +21,7 @@ constexpr eng::Vec2 kAwayFromAll{420, 700};
 
 class Litter_Probe : public Room {
   public:
+    static constexpr const char* kScreenName = "Litter_Probe";
     static eng::Scene* createScene() { return createScreenScene<Litter_Probe>(); }
     static Litter_Probe* create() { return createScreen<Litter_Probe>(); }
 

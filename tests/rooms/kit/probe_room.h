@@ -9,6 +9,7 @@
 
 class Probe_Room : public eng::Layer {
   public:
+    static constexpr const char* kScreenName = "Probe_Room";
     static constexpr eng::Vec2 kMopHome{500, 150};
     static constexpr eng::Vec2 kHint{500, 300};
 

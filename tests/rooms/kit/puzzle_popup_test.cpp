@@ -32,6 +32,7 @@ void PrintTo(const PuzzleCase& c, std::ostream* os) {
 
 class Puzzle_Probe : public Room {
   public:
+    static constexpr const char* kScreenName = "Puzzle_Probe";
     static eng::Scene* createScene() { return createScreenScene<Puzzle_Probe>(); }
     static Puzzle_Probe* create() { return createScreen<Puzzle_Probe>(); }
 
