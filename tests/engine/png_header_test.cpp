@@ -31,6 +31,9 @@ TEST(PngHeader, ReadsTheSizeWithinItsLimits) {
         {header(40, 30), true, 40, 30},
         {header(16384, 1), true, 16384, 1},
         {header(16385, 1), false, 0, 0},
+        {header(8192, 8192), true, 8192, 8192},  // 256 MiB decoded: the most there may be
+        {header(8192, 8193), false, 0, 0},
+        {header(16384, 16384), false, 0, 0},
         {header(1, 0x80000000u), false, 0, 0},  // no negative size through an int
         {header(0xffffffffu, 5), false, 0, 0},
         {header(0, 5), false, 0, 0},

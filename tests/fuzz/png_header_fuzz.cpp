@@ -1,5 +1,5 @@
 // The headless platform's PNG size reader on any bytes: either no picture, or a size within
-// the limits, exactly the one the header states.
+// the limits (sides and decoded bytes), exactly the one the header states.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < eng::kPngHeaderBytes) std::abort();
     if (info.width < 1 || info.width > eng::kLargestPicture) std::abort();
     if (info.height < 1 || info.height > eng::kLargestPicture) std::abort();
+    if (std::uint64_t(info.width) * std::uint64_t(info.height) * 4 > eng::kLargestPictureBytes)
+        std::abort();
     if (std::uint32_t(info.width) != be32(16) || std::uint32_t(info.height) != be32(20))
         std::abort();
     return 0;

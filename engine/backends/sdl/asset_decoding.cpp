@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/particle_config.h"
+#include "headless_platform.h"
 
 namespace eng::sdl {
 
@@ -23,6 +24,7 @@ std::string sdlError(const char* what) {
 }
 
 std::string picture(const std::string& path) {
+    if (std::string why = pictureFault(path); !why.empty()) return why;
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) return sdlError("not a picture");
     SDL_FreeSurface(s);

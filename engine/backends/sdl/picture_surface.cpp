@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "area_downscale.h"
+#include "headless_platform.h"
 
 namespace eng::sdl {
 
@@ -19,6 +20,8 @@ void mirrorPicture(SDL_Surface* s) {
 }
 
 SDL_Surface* loadPicture(const std::string& path, float scale, bool mirrored) {
+    // The header first: a decoder believes whatever size it claims.
+    if (!readPngSize(path).ok) return nullptr;
     SDL_Surface* file = IMG_Load(path.c_str());
     if (!file) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(file, SDL_PIXELFORMAT_ARGB8888, 0);

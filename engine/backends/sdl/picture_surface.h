@@ -12,8 +12,9 @@ struct SDL_Surface;
 
 namespace eng::sdl {
 
-// nullptr when the file cannot be read. `scale` below 1 shrinks the picture (area-averaged,
-// alpha-weighted: see area_downscale.h).
+// nullptr when the file cannot be read or its header claims more than a picture may take
+// (readPngSize). `scale` below 1 shrinks the picture (area-averaged, alpha-weighted: see
+// area_downscale.h).
 SDL_Surface* loadPicture(const std::string& path, float scale, bool mirrored);
 
 // Left to right, in place.
