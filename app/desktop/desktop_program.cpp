@@ -1,24 +1,23 @@
 #include "app/desktop/desktop_program.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "app/desktop/asset_lookup.h"
+#include "app/desktop/run_signals.h"
 #include "script/event_log.h"
 #include "script/script_parser.h"
 
 namespace desktop {
 
 namespace {
-
-bool isDirectory(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
-}
 
 int usageError(const std::string& what) {
     std::cerr << "sparklenook: " << what << '\n' << usageLine() << '\n';
@@ -27,21 +26,23 @@ int usageError(const std::string& what) {
 
 // Reads and checks the whole script; false (after saying why) when it cannot run.
 bool loadScript(const std::string& file, Session& session) {
-    std::ifstream in;
-    session.scriptName = file == "-" ? "<stdin>" : file;
-    if (file != "-") {
-        if (isDirectory(file)) {
-            std::cerr << "sparklenook: the script " << file << " is a folder\n";
-            return false;
-        }
-        in.open(file, std::ios::binary);
-        if (!in) {
-            std::cerr << "sparklenook: cannot read the script " << file << '\n';
-            return false;
-        }
+    const bool standardInput = file == "-";
+    session.scriptName = standardInput ? "<stdin>" : file;
+    const int fd = standardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        std::cerr << "sparklenook: cannot read the script " << session.scriptName << " ("
+                  << std::generic_category().message(errno) << ")\n";
+        return false;
     }
     std::string text, error;
-    if (!eng::script::readScriptText(file == "-" ? std::cin : in, text, error)) {
+    const bool read = !S_ISDIR(st.st_mode) && eng::script::readScriptText(fd, text, error);
+    if (!standardInput) ::close(fd);
+    if (S_ISDIR(st.st_mode)) {
+        std::cerr << "sparklenook: the script " << session.scriptName << " is a folder\n";
+        return false;
+    }
+    if (!read) {
         std::cerr << "sparklenook: " << session.scriptName << ": " << error << '\n';
         return false;
     }
@@ -58,6 +59,23 @@ bool loadScript(const std::string& file, Session& session) {
     }
     session.commands = std::move(parsed.commands);
     return true;
+}
+
+// Writes what the program was asked for to standard output; false (after saying why) when
+// it did not get there.
+bool answer(std::string_view what, std::string_view text) {
+    errno = 0;
+    std::cout << text << std::flush;
+    if (std::cout) return true;
+    std::cerr << "sparklenook: cannot write the " << what << " ("
+              << std::generic_category().message(errno ? errno : EIO) << ")\n";
+    return false;
+}
+
+// The run's exit status once a signal stopped it: as a shell reports a process it ended.
+int stoppedBy(int signal) {
+    std::cerr << "sparklenook: stopped by " << signalName(signal) << '\n';
+    return 128 + signal;
 }
 
 }  // namespace
@@ -78,6 +96,7 @@ AssetLookup defaultAssets() {
 }
 
 int runProgram(std::span<const std::string> args, NativeEntry entry, LaunchHook launch) {
+    const BrokenPipesIgnored brokenPipes;
     const OptionsResult parsed = parseOptions(args);
     if (!parsed.error.empty()) return usageError(parsed.error);
     // On the heap: a browser keeps running it after this function has returned.
@@ -86,14 +105,14 @@ int runProgram(std::span<const std::string> args, NativeEntry entry, LaunchHook 
     session.options = parsed.options;
     session.entry = entry;
     session.launch = launch;
-    if (session.options.help) {
-        std::cout << usageLine() << "\n\n" << helpText();
-        return kExitOk;
-    }
-    if (session.options.version) {
-        std::cout << "sparklenook " << programVersion() << '\n';
-        return kExitOk;
-    }
+    if (session.options.help)
+        return answer("help", std::string(usageLine()) + "\n\n" + std::string(helpText()))
+                   ? kExitOk
+                   : kExitFailure;
+    if (session.options.version)
+        return answer("version", "sparklenook " + std::string(programVersion()) + '\n')
+                   ? kExitOk
+                   : kExitFailure;
     if (!session.options.script.empty() && !loadScript(session.options.script, session))
         return kExitUsage;
 
@@ -120,13 +139,18 @@ int runProgram(std::span<const std::string> args, NativeEntry entry, LaunchHook 
 #if defined(__EMSCRIPTEN__)
     if (!session.options.headless) return runInBrowser(std::move(program));
 #endif
-    const int status = session.options.headless ? runHeadless(session) : runWindow(session);
-    return finishProgram(*program, status);
+    const StopSignals stop;
+    const int status = finishProgram(
+        *program, session.options.headless ? runHeadless(session) : runWindow(session));
+    if (const int signal = StopSignals::caught()) return stoppedBy(signal);
+    return status;
 }
 
 int finishProgram(const Program& program, int status) {
     if (program.log && !program.log->written()) {
-        std::cerr << "sparklenook: cannot write the log " << program.session.options.log << '\n';
+        const std::string& file = program.session.options.log;
+        std::cerr << "sparklenook: cannot write the log " << (file == "-" ? "<stdout>" : file)
+                  << " (" << program.log->failure() << ")\n";
         return status == kExitOk ? kExitFailure : status;
     }
     return status;

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop host of the game: reads the command line and the script, then runs the
 // application that `entry` makes, in a window or headless. Returns the exit status: 0 fine,
-// 1 the run failed (a missing or undecodable asset under --strict-assets, a dump, shot or log
-// not written, no window), 2 a bad command line or script.
+// 1 the run failed (a missing or undecodable asset under --strict-assets, a dump, shot, log,
+// recording or the help not written, no window), 2 a bad command line or a script that
+// cannot be read, 128 + its number when SIGTERM, SIGINT or SIGHUP stopped the run.
 
 #include <fstream>
 #include <memory>

@@ -6,6 +6,7 @@
 
 #include "ad_overlay.h"
 #include "app/desktop/program_options.h"
+#include "app/desktop/run_signals.h"
 #include "app/desktop/settings_place.h"
 #include "asset_decoding.h"
 #include "engine/application.h"
@@ -108,7 +109,8 @@ eng::Application* GameHost::createApplication() {
     return app;
 }
 
-bool GameHost::checkAssets() {
+bool GameHost::mayGoOn() {
+    if (session_.log && !session_.log->written()) return false;
     bool fine = missing_.empty();
     for (const std::string& name : missing_) std::cerr << "missing asset: " << name << '\n';
     // Each found asset is decoded once, the first time the game asks for it.
@@ -123,8 +125,9 @@ bool GameHost::checkAssets() {
 }
 
 int GameHost::finish(const eng::script::ScriptPlayer& player) {
-    for (const std::string& f : player.failures()) std::cerr << f << '\n';
-    return player.failures().empty() ? kExitOk : kExitFailure;
+    if (player.failure().empty()) return kExitOk;
+    std::cerr << player.failure() << '\n';
+    return kExitFailure;
 }
 
 void GameHost::toggleMute() {
@@ -139,7 +142,7 @@ void GameHost::setBannerHeight(int pixels) {
     if (simulated_) simulated_->setBannerHeight(pixels);
 }
 
-bool GameHost::shot(const std::string& file) {
+std::string GameHost::shot(const std::string& file) {
     eng::Director& d = eng::Director::instance();
     return shots_.save(file, d.getRunningScene(), d.getWinSize(), eng::platform().surfaceSize());
 }
@@ -153,7 +156,7 @@ LaunchedGame::LaunchedGame(GameHost& host, eng::Application& app, eng::Platform&
 }
 
 LaunchedGame::~LaunchedGame() {
-    if (host_.session().log) host_.session().log->end();
+    if (host_.session().log) host_.session().log->end(signalName(StopSignals::caught()));
     // Scenes, textures and voices go while the platform that made them is still in place.
     eng::Director::instance().reset();
     eng::setHostBridge(nullptr);

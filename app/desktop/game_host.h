@@ -35,10 +35,11 @@ class GameHost final : public eng::script::ScriptActions {
 
     // Calls the native entry as a phone's host would, then the context-attributes hook.
     eng::Application* createApplication();
-    // After launch and after every frame: false when the run must stop (a missing asset, or
-    // one that cannot be decoded, under --strict-assets; reported on standard error).
-    bool checkAssets();
-    // Reports the script's failures on standard error; the run's exit status.
+    // After launch and after every frame: false when the run must stop, because an asset is
+    // missing or cannot be decoded under --strict-assets (reported here on standard error) or
+    // a line of the log could not be written (reported when the program ends).
+    bool mayGoOn();
+    // Reports the script's failure on standard error; the run's exit status.
     static int finish(const eng::script::ScriptPlayer& player);
 
     // The M key: sound off or on again, remembered, and the speaker mark shown.
@@ -46,7 +47,7 @@ class GameHost final : public eng::script::ScriptActions {
     const SoundSwitchMoment& soundSwitch() const { return soundSwitch_; }
 
     void setBannerHeight(int pixels) override;
-    bool shot(const std::string& file) override;
+    std::string shot(const std::string& file) override;
     void quit() override { quit_ = true; }
     bool quitRequested() const { return quit_; }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/desktop/game_host.h"
+#include "app/desktop/run_signals.h"
 #include "engine/director.h"
 #include "ttf_headless_platform.h"
 
@@ -19,8 +20,10 @@ bool record(GameHost& host, const std::string& folder, unsigned long frame) {
     if (folder.empty() || frame % kRecordEvery != 0) return true;
     char name[32];
     std::snprintf(name, sizeof name, "/%05lu.png", frame / kRecordEvery);
-    if (host.shot(folder + name)) return true;
-    std::cerr << "sparklenook: cannot write the recording " << folder << name << '\n';
+    const std::string why = host.shot(folder + name);
+    if (why.empty()) return true;
+    std::cerr << "sparklenook: cannot write the recording " << folder << name << " (" << why
+              << ")\n";
     return false;
 }
 
@@ -46,13 +49,14 @@ int runHeadless(const Session& session) {
     platform.setSurfaceSize(
         {float(session.options.frameWidth), float(session.options.frameHeight)});
     LaunchedGame game(host, *app, platform);
-    if (!host.checkAssets()) return kExitFailure;
+    if (!host.mayGoOn()) return kExitFailure;
 
     eng::Director& director = eng::Director::instance();
     eng::script::ScriptPlayer player(session.commands, host, session.scriptName);
-    while (!director.hasEnded() && player.beforeFrame()) {
+    // A stop signal is seen between frames, so the frame it came in is played out.
+    while (!director.hasEnded() && !StopSignals::caught() && player.beforeFrame()) {
         director.mainLoop(eng::script::kFrameSeconds);
-        if (!host.checkAssets()) return kExitFailure;
+        if (!host.mayGoOn()) return kExitFailure;
         if (!record(host, session.options.record, director.frames())) return kExitFailure;
     }
     return GameHost::finish(player);

@@ -217,6 +217,12 @@ comment; coordinates in design units (1024 x 768, origin lower-left, y up):
   quit
 Input is handled at the start of the next frame: end a script with a wait to see the
 effect of its last touch.
+
+Exit status: 0 fine; 1 the run failed (an asset under --strict-assets, or the first log
+line, dump, shot, recorded frame or help text that could not be written: nothing is played
+after it, and no file is left half written); 2 a bad command line, or a script that cannot
+be read; 128 + N when signal N stopped it (SIGTERM, SIGINT, SIGHUP: the run ends with its
+frame and the log's last line gives the reason; a second signal ends it at once).
 )";
 }
 

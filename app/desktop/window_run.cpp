@@ -6,6 +6,7 @@
 #include <iostream>
 #include <variant>
 
+#include "app/desktop/run_signals.h"
 #include "app/desktop/run_watch.h"
 #include "engine/application.h"
 #include "engine/director.h"
@@ -42,7 +43,7 @@ bool WindowRun::open() {
     speaker_ = std::make_unique<SpeakerMark>(window_->renderer(), session_.assetRoot);
     if (eng::Settings::instance().flag(eng::kFullscreenSetting)) window_->toggleFullscreen();
     game_ = std::make_unique<LaunchedGame>(host_, *app_, *platform_);
-    if (!host_.checkAssets()) return false;
+    if (!host_.mayGoOn()) return false;
     player_ =
         std::make_unique<eng::script::ScriptPlayer>(session_.commands, host_, session_.scriptName);
     scripted_ = !session_.commands.empty();
@@ -91,7 +92,8 @@ bool WindowRun::handle(const SDL_Event& event) {
 
 bool WindowRun::frame() {
     eng::Director& director = eng::Director::instance();
-    if (done_ || director.hasEnded() || host_.quitRequested()) return stop();
+    if (done_ || director.hasEnded() || host_.quitRequested() || StopSignals::caught())
+        return stop();
     // Touches that must wait stay in SDL's queue until the page is ready for them.
     if (!hooks_.touchesReady || hooks_.touchesReady()) {
         SDL_Event event;
@@ -104,12 +106,15 @@ bool WindowRun::frame() {
     const int frames = pacer_.frames(double(now - last_) / double(SDL_GetPerformanceFrequency())) *
                        session_.options.speed;
     last_ = now;
-    for (int i = 0; i < frames && !director.hasEnded() && !host_.quitRequested(); ++i) {
+    for (int i = 0;
+         i < frames && !director.hasEnded() && !host_.quitRequested() && !StopSignals::caught();
+         ++i) {
         if (scripted_) scripted_ = player_->beforeFrame();
+        if (!player_->failure().empty()) return stop();  // finish() reports it
         if (session_.watch && !session_.watch->beforeFrame()) done_ = true;
         director.mainLoop(FramePacer::kFrame);
         if (session_.watch) session_.watch->afterFrame();
-        if (!host_.checkAssets()) return stop(true);
+        if (!host_.mayGoOn()) return stop(true);
     }
     present();
     return !done_;

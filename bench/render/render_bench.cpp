@@ -188,7 +188,7 @@ static void BM_Shot(benchmark::State& state) {
     sdl::ShotRenderer software(fonts);
     const std::string file = bench.dir() + "/shot.png";
     for (auto _ : state)
-        if (!software.save(file, bench.scene(), {1024, 768}, {1024, 768}))
+        if (!software.save(file, bench.scene(), {1024, 768}, {1024, 768}).empty())
             state.SkipWithError("shot not written");
     state.counters["bytes"] = double(std::filesystem::file_size(file));
 }

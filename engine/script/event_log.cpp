@@ -1,7 +1,9 @@
 #include "script/event_log.h"
 
+#include <cerrno>
 #include <cmath>
 #include <iterator>
+#include <system_error>
 
 #include "engine/audio.h"
 #include "engine/director.h"
@@ -41,18 +43,25 @@ void EventLog::adCall(std::string_view method, const std::vector<int>& args) {
 }
 
 void EventLog::write(std::string_view ev, Json fields) {
+    if (error_) return;  // one failed line ends the log: no half-told story after it
     // Game time is a sum of frame steps; the microsecond hides the sum's rounding noise.
     const double t = std::round(Director::instance().time() * 1e6) / 1e6;
     Json line{{"t", t}, {"ev", ev}};
     for (auto& [key, value] : fields.items()) line[key] = std::move(value);
+    errno = 0;
     out_ << line.dump() << '\n';
     out_.flush();  // a run that dies still leaves what happened before
+    if (out_.fail()) error_ = errno ? errno : EIO;
 }
 
-void EventLog::end() {
+void EventLog::end(std::string_view reason) {
     if (ended_) return;
     ended_ = true;
-    write("end");
+    write("end", reason.empty() ? Json::object() : Json{{"reason", reason}});
+}
+
+std::string EventLog::failure() const {
+    return error_ ? std::generic_category().message(error_) : "";
 }
 
 void EventLog::audio(const AudioEvent& e) {

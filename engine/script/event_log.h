@@ -3,9 +3,11 @@
 // microsecond), "ev": kind, ...}. Kinds: start (the program and its version, the first line),
 // sound, sound_pause, sound_resume, sound_stop, sound_pause_all, sound_resume_all,
 // sound_stop_all, music, music_stop, music_volume, music_pause, music_resume, mute, ad, scene,
-// loop_pause, loop_resume, log, end.
+// loop_pause, loop_resume, log, end (with "reason" when a signal stopped the run, e.g.
+// "SIGTERM"). The first line that cannot be written is the last tried.
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,10 +33,13 @@ class EventLog {
     void write(std::string_view ev, nlohmann::ordered_json fields = {});
     // A call the game made to the ad service.
     void adCall(std::string_view method, const std::vector<int>& args);
-    // The last line; written once, whether the game ended or the run stopped.
-    void end();
+    // The last line; written once, whether the game ended or the run stopped (`reason` says
+    // why it stopped when the game did not end by itself).
+    void end(std::string_view reason = {});
     // False once a line could not be written (a full disk, a closed pipe).
-    bool written() const { return !out_.fail(); }
+    bool written() const { return error_ == 0; }
+    // Why that line could not be written, in the system's words; "" while all were.
+    std::string failure() const;
 
   private:
     void audio(const AudioEvent& e);
@@ -42,6 +47,7 @@ class EventLog {
     std::ostream& out_;
     bool attached_ = false;
     bool ended_ = false;
+    int error_ = 0;  // errno of the failed line
 };
 
 }  // namespace eng::script

@@ -22,7 +22,7 @@ Scenario::Scenario(ScriptActions& actions, std::function<void()> runFrame)
 bool Scenario::run(const Command& command) {
     ScriptPlayer player({command}, actions_);
     while (player.beforeFrame()) runFrame_();
-    return player.failures().empty();
+    return player.failure().empty();
 }
 
 void Scenario::wait(double seconds) {

@@ -18,8 +18,8 @@ class ScriptActions {
     virtual void foreground();
     // What the simulated ad service answers to the banner-height query from now on.
     virtual void setBannerHeight(int pixels) = 0;
-    // A PNG of the current frame; false when it could not be written.
-    virtual bool shot(const std::string& file) = 0;
+    // A PNG of the current frame; "" when written, else why not.
+    virtual std::string shot(const std::string& file) = 0;
     // The run should stop after this frame.
     virtual void quit() = 0;
 };

@@ -1,8 +1,12 @@
 #include "script/script_parser.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <system_error>
 
 #include "engine/decimal_text.h"
 #include "engine/glview.h"
@@ -115,22 +119,23 @@ std::string readArguments(const Syntax& syntax, std::string_view rest, Command& 
 
 }  // namespace
 
-bool readScriptText(std::istream& in, std::string& text, std::string& error) {
+bool readScriptText(int fd, std::string& text, std::string& error) {
     text.clear();
     char chunk[1 << 16];
-    while (in && text.size() <= kMaxScriptBytes) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, size_t(in.gcount()));
+    while (text.size() <= kMaxScriptBytes) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno == EISDIR ? "the script is a folder"
+                                    : "the script cannot be read (" +
+                                          std::generic_category().message(errno) + ")";
+            return false;
+        }
+        if (n == 0) return true;
+        text.append(chunk, size_t(n));
     }
-    if (text.size() > kMaxScriptBytes) {
-        error = "the script is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
-        return false;
-    }
-    if (in.bad()) {
-        error = "the script cannot be read";
-        return false;
-    }
-    return true;
+    error = "the script is longer than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+    return false;
 }
 
 ParseResult parseScript(std::string_view text, std::string_view sourceName) {

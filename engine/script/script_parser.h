@@ -7,7 +7,6 @@
 // One command a line; '#' starts a comment; coordinates in design units (origin lower-left).
 
 #include <cstddef>
-#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +32,9 @@ constexpr double kMaxCommandSeconds = 24 * 60 * 60;
 constexpr std::size_t kMaxLineLength = 4096;
 constexpr std::size_t kMaxScriptBytes = 16 << 20;
 
-// Reads a whole script from `in`; false (with `error` saying why) when it cannot be read or
-// is longer than kMaxScriptBytes. Stops reading there, so an endless stream ends.
-bool readScriptText(std::istream& in, std::string& text, std::string& error);
+// Reads a whole script from the open file `fd` (a file, standard input, a pipe); false (with
+// `error` saying why) when it cannot be read (closed, a folder) or is longer than
+// kMaxScriptBytes. Stops reading there, so an endless stream ends.
+bool readScriptText(int fd, std::string& text, std::string& error);
 
 }  // namespace eng::script

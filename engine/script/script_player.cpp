@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/director.h"
 #include "engine/scene_dump.h"
+#include "engine/whole_file.h"
 
 namespace eng::script {
 
@@ -31,12 +31,10 @@ void makeFolderFor(const std::string& file) {
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
 }
 
-bool writeDump(const std::string& file) {
+// "" when written, else why not.
+std::string writeDump(const std::string& file) {
     makeFolderFor(file);
-    std::ofstream out(file);
-    out << dumpRunningScene().dump(2) << '\n';
-    out.close();  // what is still buffered may be what does not fit
-    return !out.fail();
+    return writeWholeFile(file, dumpRunningScene().dump(2) + '\n');
 }
 
 }  // namespace
@@ -97,11 +95,13 @@ void ScriptPlayer::begin(const Command& c) {
             actions_.setBannerHeight(c.pixels);
             break;
         case CommandKind::Dump:
-            if (!writeDump(c.file)) fail(c, "cannot write the dump " + c.file);
+            if (const std::string why = writeDump(c.file); !why.empty())
+                fail(c, "cannot write the dump " + c.file + " (" + why + ")");
             break;
         case CommandKind::Shot:
             makeFolderFor(c.file);
-            if (!actions_.shot(c.file)) fail(c, "cannot write the shot " + c.file);
+            if (const std::string why = actions_.shot(c.file); !why.empty())
+                fail(c, "cannot write the shot " + c.file + " (" + why + ")");
             break;
         case CommandKind::Quit:
             actions_.quit();
@@ -133,7 +133,10 @@ void ScriptPlayer::touch(TouchPhase phase, float x, float y) {
 void ScriptPlayer::fail(const Command& c, const std::string& what) {
     std::string where = source_.empty() ? "" : source_ + ":";
     if (c.line > 0) where += std::to_string(c.line) + ":";
-    failures_.push_back(where.empty() ? what : where + " " + what);
+    failure_ = where.empty() ? what : where + " " + what;
+    // The first output that fails ends the script: what follows would only fail the same way
+    // or play on for nothing.
+    finished_ = true;
 }
 
 }  // namespace eng::script

@@ -17,11 +17,12 @@ class ScriptPlayer {
     ScriptPlayer(std::vector<Command> commands, ScriptActions& actions, std::string source = "");
 
     // Does everything due before the next frame; true when a frame should run now, false once
-    // the script is over (or has quit).
+    // the script is over (or has quit, or a dump or shot failed).
     bool beforeFrame();
     bool finished() const { return finished_; }
-    // Dumps and shots that could not be written, as "SOURCE:LINE: what".
-    const std::vector<std::string>& failures() const { return failures_; }
+    // The dump or shot that could not be written, as "SOURCE:LINE: what (why)"; the script
+    // ends with it. Empty while none has failed.
+    const std::string& failure() const { return failure_; }
 
   private:
     void begin(const Command& c);
@@ -37,7 +38,7 @@ class ScriptPlayer {
     size_t next_ = 0;
     int frame_ = -1;  // frames of the current command already prepared; -1 before it began
     bool finished_ = false;
-    std::vector<std::string> failures_;
+    std::string failure_;
 };
 
 }  // namespace eng::script

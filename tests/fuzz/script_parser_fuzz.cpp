@@ -1,10 +1,12 @@
 // The script language on any bytes: a script either parses into commands within the
 // language's limits, or is refused with one short message naming its line.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -23,9 +25,12 @@ void require(bool holds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::istringstream in(text);
+    // The bytes as a file, read the way the program reads a script.
+    const int fd = memfd_create("script", MFD_CLOEXEC);
+    require(fd >= 0 && ::write(fd, data, size) == ssize_t(size) && ::lseek(fd, 0, SEEK_SET) == 0);
     std::string read, error;
-    require(eng::script::readScriptText(in, read, error) && read == text);
+    require(eng::script::readScriptText(fd, read, error) && read == text);
+    ::close(fd);
 
     const eng::script::ParseResult r = eng::script::parseScript(text, "fuzz");
     if (!r.ok()) {

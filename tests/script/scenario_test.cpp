@@ -20,9 +20,9 @@ struct Recorded {
 class Actions : public eng::script::ScriptActions {
   public:
     void setBannerHeight(int pixels) override { banner = pixels; }
-    bool shot(const std::string& file) override {
+    std::string shot(const std::string& file) override {
         shots.push_back(file);
-        return true;
+        return "";
     }
     void quit() override { quitted = true; }
     int banner = -1;

@@ -27,7 +27,7 @@ TEST(PngFile, ReadsBackAsTheSamePixelsAlphaIncluded) {
             static_cast<Uint32*>(frame->pixels)[y * frame->pitch / 4 + x] = SDL_MapRGBA(
                 frame->format, Uint8(x * 7), Uint8(y * 23), Uint8(x * y), Uint8(x * 6 + y));
     const std::string file = files.path("frame.png");
-    ASSERT_TRUE(eng::sdl::savePng(frame, file));
+    ASSERT_EQ(eng::sdl::savePng(frame, file), "");
 
     SDL_Surface* read = IMG_Load(file.c_str());
     ASSERT_NE(read, nullptr);
@@ -48,10 +48,11 @@ TEST(PngFile, ReadsBackAsTheSamePixelsAlphaIncluded) {
 TEST(PngFile, AFileThatCannotBeWrittenIsReportedAndLeftOut) {
     TestFiles files;
     SDL_Surface* frame = argbSurface(4, 4);
-    EXPECT_FALSE(eng::sdl::savePng(frame, files.path("no/such/folder/frame.png")));
+    EXPECT_EQ(eng::sdl::savePng(frame, files.path("no/such/folder/frame.png")),
+              "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(files.path("no/such/folder/frame.png")));
     SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
-    EXPECT_FALSE(eng::sdl::savePng(other, files.path("rgb.png")));  // not a frame's format
+    EXPECT_EQ(eng::sdl::savePng(other, files.path("rgb.png")), "not a frame's pixel format");
     EXPECT_FALSE(std::filesystem::exists(files.path("rgb.png")));
     SDL_FreeSurface(other);
     SDL_FreeSurface(frame);

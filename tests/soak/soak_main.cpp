@@ -12,11 +12,13 @@
 // Exits 0 when every room finished; 1 when a run failed (named on standard error); 3 when
 // the game stopped making frames.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
@@ -119,9 +121,11 @@ class Watchdog {
 };
 
 bool loadCommands(const std::string& file, std::vector<eng::script::Command>& commands) {
-    std::ifstream in(file, std::ios::binary);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     std::string text, error;
-    if (!in || !eng::script::readScriptText(in, text, error)) {
+    const bool read = fd >= 0 && eng::script::readScriptText(fd, text, error);
+    if (fd >= 0) ::close(fd);
+    if (!read) {
         std::cerr << "soak: cannot read " << file << " " << error << '\n';
         return false;
     }
@@ -175,11 +179,11 @@ int main(int argc, char** argv) {
         if (verbose && e.file == "cheer.mp3") std::cout << "  frame " << frames << ": cheer\n";
     });
 
-    bool assetsFine = host.checkAssets();
+    bool assetsFine = host.mayGoOn();
     eng::script::Scenario scenario(host, [&] {
         director.mainLoop(eng::script::kFrameSeconds);
         ++frames;
-        assetsFine = host.checkAssets() && assetsFine;
+        assetsFine = host.mayGoOn() && assetsFine;
     });
     Watchdog watchdog(frames);
     auto stopped = [&](const char* when) {

@@ -3,8 +3,9 @@
 #include <SDL.h>
 #include <png.h>
 
-#include <fstream>
 #include <vector>
+
+#include "engine/whole_file.h"
 
 namespace eng::sdl {
 
@@ -47,18 +48,16 @@ bool encode(const SDL_Surface* argb, std::vector<png_bytep>& rows, Bytes& out) {
 
 }  // namespace
 
-bool savePng(const SDL_Surface* surface, const std::string& file) {
-    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+std::string savePng(const SDL_Surface* surface, const std::string& file) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return "not a frame's pixel format";
     std::vector<png_bytep> rows(size_t(surface->h));
     for (int y = 0; y < surface->h; ++y)
         rows[size_t(y)] = static_cast<png_bytep>(surface->pixels) + y * surface->pitch;
     Bytes png;
     png.reserve(size_t(surface->w) * size_t(surface->h));
-    if (!encode(surface, rows, png) || png.empty()) return false;
-    std::ofstream out(file, std::ios::binary);
-    out.write(png.data(), std::streamsize(png.size()));
-    out.close();
-    return !out.fail();
+    if (!encode(surface, rows, png) || png.empty()) return "the picture cannot be encoded";
+    return writeWholeFile(file, {png.data(), png.size()});
 }
 
 }  // namespace eng::sdl

@@ -1,6 +1,7 @@
 #pragma once
-// Frames written as PNG files, whole or not at all reported as written: the picture is
-// encoded in memory first, so a failed encoding or a short write (a full disk) is seen. Fast
+// Frames written as PNG files, whole or not at all: the picture is encoded in memory first,
+// then written as a whole file (eng::writeWholeFile), so a failed encoding or a short write
+// (a full disk) is seen and leaves nothing behind. Fast
 // compression: a shot takes a few milliseconds and is a little larger than at the default
 // level.
 
@@ -10,8 +11,8 @@ struct SDL_Surface;
 
 namespace eng::sdl {
 
-// Writes an ARGB8888 surface as an 8-bit RGBA PNG. False when `surface` is of another format
-// or cannot be encoded, or `file` cannot be written in full.
-bool savePng(const SDL_Surface* surface, const std::string& file);
+// Writes an ARGB8888 surface as an 8-bit RGBA PNG; "" when written, else why not (`surface`
+// of another format, not encoded, or `file` not written in full).
+std::string savePng(const SDL_Surface* surface, const std::string& file);
 
 }  // namespace eng::sdl

@@ -50,9 +50,9 @@ SDL_Surface* ShotRenderer::render(Scene* scene, Size design, Size pixels) {
     return surface_;
 }
 
-bool ShotRenderer::save(const std::string& file, Scene* scene, Size design, Size pixels) {
+std::string ShotRenderer::save(const std::string& file, Scene* scene, Size design, Size pixels) {
     SDL_Surface* frame = render(scene, design, pixels);
-    return frame && savePng(frame, file);
+    return frame ? savePng(frame, file) : "no surface for the frame";
 }
 
 }  // namespace eng::sdl

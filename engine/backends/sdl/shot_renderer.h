@@ -40,7 +40,8 @@ class ShotRenderer {
     // Draws a frame of `pixels` (the canvas `design` stretched over it); the surface stays
     // valid until the next call. nullptr when no surface can be made.
     SDL_Surface* render(Scene* scene, Size design, Size pixels);
-    bool save(const std::string& file, Scene* scene, Size design, Size pixels);
+    // Draws and writes the frame as a PNG; "" when written, else why not.
+    std::string save(const std::string& file, Scene* scene, Size design, Size pixels);
 
   private:
     bool prepare(int width, int height);

@@ -1,0 +1,21 @@
+#pragma once
+// Files written whole or not at all. The bytes go to a temporary name beside the file and are
+// renamed into place once every one of them is out, so a failed write (a full disk) leaves
+// neither a cut-short file nor the temporary behind. A target that is there and is no plain
+// file (a device such as /dev/full, a pipe) is written in place: renaming over it would
+// replace it.
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Writes `bytes` to `path`; "" once it is all there, else why not, in the system's words.
+// Main thread only: one file is written at a time.
+std::string writeWholeFile(const std::string& path, std::string_view bytes);
+
+// Removes the temporary of a write still under way, for a process about to end at once (a
+// signal handler). Async-signal-safe.
+void discardUnfinishedFile();
+
+}  // namespace eng

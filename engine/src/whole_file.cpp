@@ -1,0 +1,79 @@
+#include "engine/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <system_error>
+
+namespace eng {
+
+namespace {
+
+// The temporary being written, for discardUnfinishedFile(); a plain buffer and a flag, as
+// that may run in a signal handler.
+char unfinished[4096 + 32];
+volatile std::sig_atomic_t hasUnfinished = 0;
+
+std::string why(int error) {
+    return std::generic_category().message(error);
+}
+
+// Every byte of `bytes` to `fd`; 0, else the error.
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        bytes.remove_prefix(size_t(n));
+    }
+    return 0;
+}
+
+// Writes `bytes` to the file `fd` opened and closes it; 0, else the first error.
+int writeAndClose(int fd, std::string_view bytes) {
+    int error = writeAll(fd, bytes);
+    // A network or quota file system may report the failure only here.
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+bool isThereAndNotPlain(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string writeWholeFile(const std::string& path, std::string_view bytes) {
+    if (isThereAndNotPlain(path)) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0) return why(errno);
+        const int error = writeAndClose(fd, bytes);
+        return error ? why(error) : "";
+    }
+    // The process id keeps two runs writing the same file from sharing a temporary.
+    const std::string temporary = path + ".part" + std::to_string(::getpid());
+    if (temporary.size() >= sizeof unfinished) return why(ENAMETOOLONG);
+    std::memcpy(unfinished, temporary.c_str(), temporary.size() + 1);
+    hasUnfinished = 1;
+    int error = 0;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        error = errno;
+    else if ((error = writeAndClose(fd, bytes)) == 0 &&
+             ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error) ::unlink(temporary.c_str());
+    hasUnfinished = 0;
+    return error ? why(error) : "";
+}
+
+void discardUnfinishedFile() {
+    if (hasUnfinished) ::unlink(unfinished);
+}
+
+}  // namespace eng
