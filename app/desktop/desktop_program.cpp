@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <system_error>
@@ -96,7 +95,7 @@ AssetLookup defaultAssets() {
 }
 
 int runProgram(std::span<const std::string> args, NativeEntry entry, LaunchHook launch) {
-    const BrokenPipesIgnored brokenPipes;
+    const FailedWritesReported failedWrites;
     const OptionsResult parsed = parseOptions(args);
     if (!parsed.error.empty()) return usageError(parsed.error);
     // On the heap: a browser keeps running it after this function has returned.
@@ -129,11 +128,13 @@ int runProgram(std::span<const std::string> args, NativeEntry entry, LaunchHook 
 
     if (const std::string& file = session.options.log; !file.empty()) {
         if (file != "-") {
-            program->logFile.open(file);
-            if (!program->logFile) return usageError("cannot write the log " + file);
+            program->logFile = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+            if (program->logFile < 0)
+                return usageError("cannot write the log " + file + " (" +
+                                  std::generic_category().message(errno) + ")");
         }
         program->log =
-            std::make_unique<eng::script::EventLog>(file == "-" ? std::cout : program->logFile);
+            std::make_unique<eng::script::EventLog>(file == "-" ? STDOUT_FILENO : program->logFile);
         session.log = program->log.get();
     }
 #if defined(__EMSCRIPTEN__)
@@ -144,6 +145,11 @@ int runProgram(std::span<const std::string> args, NativeEntry entry, LaunchHook 
         *program, session.options.headless ? runHeadless(session) : runWindow(session));
     if (const int signal = StopSignals::caught()) return stoppedBy(signal);
     return status;
+}
+
+Program::~Program() {
+    log.reset();
+    if (logFile >= 0) ::close(logFile);
 }
 
 int finishProgram(const Program& program, int status) {

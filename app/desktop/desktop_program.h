@@ -5,7 +5,6 @@
 // recording or the help not written, no window), 2 a bad command line or a script that
 // cannot be read, 128 + its number when SIGTERM, SIGINT or SIGHUP stopped the run.
 
-#include <fstream>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,8 +17,13 @@ namespace desktop {
 
 // One run of the program: what it was asked and where its log goes.
 struct Program {
+    Program() = default;
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
     Session session;
-    std::ofstream logFile;
+    int logFile = -1;  // the log's file, when it is not standard output
     std::unique_ptr<eng::script::EventLog> log;
 };
 

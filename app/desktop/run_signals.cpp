@@ -11,6 +11,8 @@ namespace desktop {
 namespace {
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kWriteSignals[] = {SIGPIPE, SIGXFSZ};
+static_assert(std::size(kWriteSignals) == 2);  // FailedWritesReported keeps what each had
 struct sigaction before[std::size(kStopSignals)];
 volatile std::sig_atomic_t caughtSignal = 0;
 
@@ -29,15 +31,17 @@ void onStopSignal(int signal) {
 
 }  // namespace
 
-BrokenPipesIgnored::BrokenPipesIgnored() {
+FailedWritesReported::FailedWritesReported() {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, &before_);
+    for (size_t i = 0; i < std::size(kWriteSignals); ++i)
+        sigaction(kWriteSignals[i], &ignore, &before_[i]);
 }
 
-BrokenPipesIgnored::~BrokenPipesIgnored() {
-    sigaction(SIGPIPE, &before_, nullptr);
+FailedWritesReported::~FailedWritesReported() {
+    for (size_t i = 0; i < std::size(kWriteSignals); ++i)
+        sigaction(kWriteSignals[i], &before_[i], nullptr);
 }
 
 StopSignals::StopSignals() {

@@ -1,6 +1,7 @@
 #pragma once
-// How a run meets signals. A closed pipe is a failed write like any other, so SIGPIPE is
-// ignored for as long as a BrokenPipesIgnored lives. While a StopSignals lives, SIGTERM,
+// How a run meets signals. A closed pipe or a file grown to its size limit is a failed write
+// like any other, so SIGPIPE and SIGXFSZ are ignored for as long as a FailedWritesReported
+// lives. While a StopSignals lives, SIGTERM,
 // SIGINT and SIGHUP ask the run to stop at the end of its frame, with its log closed; a
 // second one ends the process at once (removing a file half written), as a stuck run must
 // still be stoppable. Both put back what was there before when they go.
@@ -10,15 +11,15 @@
 
 namespace desktop {
 
-class BrokenPipesIgnored {
+class FailedWritesReported {
   public:
-    BrokenPipesIgnored();
-    ~BrokenPipesIgnored();
-    BrokenPipesIgnored(const BrokenPipesIgnored&) = delete;
-    BrokenPipesIgnored& operator=(const BrokenPipesIgnored&) = delete;
+    FailedWritesReported();
+    ~FailedWritesReported();
+    FailedWritesReported(const FailedWritesReported&) = delete;
+    FailedWritesReported& operator=(const FailedWritesReported&) = delete;
 
   private:
-    struct sigaction before_ {};
+    struct sigaction before_[2] = {};
 };
 
 class StopSignals {

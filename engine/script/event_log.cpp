@@ -1,13 +1,16 @@
 #include "script/event_log.h"
 
-#include <cerrno>
+#include <unistd.h>
+
 #include <cmath>
 #include <iterator>
 #include <system_error>
+#include <tuple>
 
 #include "engine/audio.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/whole_file.h"
 
 namespace eng::script {
 
@@ -48,10 +51,14 @@ void EventLog::write(std::string_view ev, Json fields) {
     const double t = std::round(Director::instance().time() * 1e6) / 1e6;
     Json line{{"t", t}, {"ev", ev}};
     for (auto& [key, value] : fields.items()) line[key] = std::move(value);
-    errno = 0;
-    out_ << line.dump() << '\n';
-    out_.flush();  // a run that dies still leaves what happened before
-    if (out_.fail()) error_ = errno ? errno : EIO;
+    std::string text = line.dump();
+    text += '\n';
+    // Straight to the file, so a run that dies still leaves what happened before.
+    const off_t start = ::lseek(fd_, 0, SEEK_CUR);  // -1 for a pipe, where lines go whole
+    if (const int error = writeAll(fd_, text)) {
+        error_ = error;
+        if (start >= 0) std::ignore = ::ftruncate(fd_, start);
+    }
 }
 
 void EventLog::end(std::string_view reason) {

@@ -4,9 +4,9 @@
 // sound, sound_pause, sound_resume, sound_stop, sound_pause_all, sound_resume_all,
 // sound_stop_all, music, music_stop, music_volume, music_pause, music_resume, mute, ad, scene,
 // loop_pause, loop_resume, log, end (with "reason" when a signal stopped the run, e.g.
-// "SIGTERM"). The first line that cannot be written is the last tried.
+// "SIGTERM"). Each line goes out whole or not at all (a line cut short by a full disk is
+// taken back), and the first line that cannot be written is the last tried.
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +21,8 @@ namespace eng::script {
 
 class EventLog {
   public:
-    explicit EventLog(std::ostream& out) : out_(out) {}
+    // Writes to the open file `fd` (standard output, a pipe, a file), which stays the caller's.
+    explicit EventLog(int fd) : fd_(fd) {}
     ~EventLog() { detach(); }
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
@@ -44,7 +45,7 @@ class EventLog {
   private:
     void audio(const AudioEvent& e);
 
-    std::ostream& out_;
+    int fd_;
     bool attached_ = false;
     bool ended_ = false;
     int error_ = 0;  // errno of the failed line

@@ -22,17 +22,6 @@ std::string why(int error) {
     return std::generic_category().message(error);
 }
 
-// Every byte of `bytes` to `fd`; 0, else the error.
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
-        bytes.remove_prefix(size_t(n));
-    }
-    return 0;
-}
-
 // Writes `bytes` to the file `fd` opened and closes it; 0, else the first error.
 int writeAndClose(int fd, std::string_view bytes) {
     int error = writeAll(fd, bytes);
@@ -47,6 +36,16 @@ bool isThereAndNotPlain(const std::string& path) {
 }
 
 }  // namespace
+
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        bytes.remove_prefix(size_t(n));
+    }
+    return 0;
+}
 
 std::string writeWholeFile(const std::string& path, std::string_view bytes) {
     if (isThereAndNotPlain(path)) {

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +17,7 @@ extern char** environ;
 
 ChildProgram::ChildProgram(const std::string& program, const std::vector<std::string>& args,
                            ChildInput in, ChildOutput out, const std::string& errors,
-                           const std::string& folder) {
+                           const std::string& folder, long fileSizeLimit) {
     int pipeEnds[2] = {-1, -1};
     if (out == ChildOutput::Pipe && ::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t files;
@@ -48,9 +49,18 @@ ChildProgram::ChildProgram(const std::string& program, const std::vector<std::st
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // A child takes the limit it starts with; ours is put back at once.
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    if (fileSizeLimit > 0) {
+        rlimit limited = before;
+        limited.rlim_cur = rlim_t(fileSizeLimit);
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
     pid_t pid = -1;
     if (posix_spawn(&pid, program.c_str(), &files, &attributes, argv.data(), environ) == 0)
         pid_ = pid;
+    if (fileSizeLimit > 0) ::setrlimit(RLIMIT_FSIZE, &before);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);

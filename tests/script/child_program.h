@@ -14,9 +14,11 @@ enum class ChildOutput { DevFull, Pipe };           // standard output
 class ChildProgram {
   public:
     // Starts `program` with `args`; its standard error goes to the file `errors`. `folder`
-    // is the standard input for ChildInput::Folder.
+    // is the standard input for ChildInput::Folder. A `fileSizeLimit` (bytes) stops every
+    // file it writes from growing past it, as a full disk would.
     ChildProgram(const std::string& program, const std::vector<std::string>& args, ChildInput in,
-                 ChildOutput out, const std::string& errors, const std::string& folder = "");
+                 ChildOutput out, const std::string& errors, const std::string& folder = "",
+                 long fileSizeLimit = 0);
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;

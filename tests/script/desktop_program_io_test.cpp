@@ -121,7 +121,8 @@ struct Row {
     ChildOutput out = ChildOutput::Pipe;
     Act act = Act::Nothing;
     int signal = 0;
-    std::string dot{};  // the picture dot.png is replaced by, when not empty
+    std::string dot{};   // the picture dot.png is replaced by, when not empty
+    long fileLimit = 0;  // bytes a file it writes may grow to (setrlimit), 0 for no limit
     int status = 0;
     std::string message{};  // the one message on standard error; "" for none
     // The log's last line: "end", "end SIGNAME" (with that reason), "none" (no end line).
@@ -174,7 +175,8 @@ class DesktopProgramIoTest : public ::testing::Test {
 
         std::vector<std::string> args = {"--assets", assets.dir()};
         for (const std::string& a : row.args) args.push_back(fill(a, full));
-        ChildProgram child(SN_TINY_PROGRAM, args, row.in, row.out, ok.path("errors.txt"), ok.dir());
+        ChildProgram child(SN_TINY_PROGRAM, args, row.in, row.out, ok.path("errors.txt"), ok.dir(),
+                           row.fileLimit);
         ASSERT_TRUE(child.started());
         std::vector<std::string> piped;
         std::string line;
@@ -218,6 +220,7 @@ class DesktopProgramIoTest : public ::testing::Test {
         }
         EXPECT_EQ(full.leftovers(), std::vector<std::string>{});
         EXPECT_FALSE(std::filesystem::exists(ok.path("after.json")));
+        EXPECT_FALSE(std::filesystem::exists(ok.path("a.png")));
 
         for (const auto& entry : std::filesystem::recursive_directory_iterator(ok.dir()))
             EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
@@ -230,8 +233,11 @@ class DesktopProgramIoTest : public ::testing::Test {
                 for (std::string l; std::getline(in, l);) logged.push_back(l);
         std::vector<Json> lines;
         for (const std::string& l : logged) {
-            lines.push_back(Json::parse(l, nullptr, false));
-            EXPECT_FALSE(lines.back().is_discarded()) << "a line cut short: " << l;
+            Json j = Json::parse(l, nullptr, false);
+            if (j.is_object())
+                lines.push_back(std::move(j));
+            else
+                ADD_FAILURE() << "a line cut short: " << l;
         }
         if (row.end == "none") {
             for (const Json& j : lines) EXPECT_NE(j.value("ev", ""), "end") << j.dump();
@@ -304,6 +310,21 @@ TEST_F(DesktopProgramIoTest, FailedInputAndOutputEndTheRunCleanly) {
          .message = "sparklenook: cannot write the recording {full}/film/00001.png (No space "
                     "left on device)",
          .needsFullFolder = true},
+        // A file size limit cuts a write short part way, where a full file system takes none.
+        {.what = "the log reaching the file size limit",
+         .args = {"--headless", "--log", log, "--script", "{script}"},
+         .script = chatty + afterwards,
+         .fileLimit = 2000,
+         .status = 1,
+         .message = "sparklenook: cannot write the log {ok}/log.jsonl (File too large)",
+         .end = "none"},
+        {.what = "a shot past the file size limit",
+         .args = {"--headless", "--script", "{script}"},
+         .script = "wait 0.1\nshot {ok}/a.png\n" + afterwards,
+         .fileLimit = 1000,
+         .status = 1,
+         .message = ":2: cannot write the shot {ok}/a.png (File too large)",
+         .end = "none"},
         {.what = "the log into a pipe closed after one line",
          .args = {"--headless", "--log", "-", "--script", "{script}"},
          .script = chatty + afterwards,

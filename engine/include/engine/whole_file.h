@@ -14,6 +14,10 @@ namespace eng {
 // Main thread only: one file is written at a time.
 std::string writeWholeFile(const std::string& path, std::string_view bytes);
 
+// Every byte of `bytes` to the open file `fd`, through short writes and interruptions; 0 once
+// they are all out, else the errno of the write that failed.
+int writeAll(int fd, std::string_view bytes);
+
 // Removes the temporary of a write still under way, for a process about to end at once (a
 // signal handler). Async-signal-safe.
 void discardUnfinishedFile();
