@@ -92,12 +92,13 @@ class FullFileSystem {
     bool mounted_ = false;
 };
 
-// Lines of `text` other than the engine's debug lines ("D/tag: ...").
+// Lines of `text` other than the engine's log lines ("D/tag: ...", "I/tag: ...").
 std::vector<std::string> messages(const std::string& text) {
+    static const std::regex engineLine("^[A-Z]/[^ :]+: .*");
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("D/", 0) != 0) out.push_back(line);
+        if (!std::regex_match(line, engineLine)) out.push_back(line);
     return out;
 }
 
@@ -357,7 +358,7 @@ TEST_F(DesktopProgramIoTest, FailedInputAndOutputEndTheRunCleanly) {
          .message = "sparklenook: stopped by SIGHUP",
          .end = "end SIGHUP"},
         {.what = "SIGTERM in a window",
-         .args = {"--log", "-"},
+         .args = {"--log", "-", "--config-dir", "{ok}/config"},
          .act = Act::SignalAfterFirstLine,
          .signal = SIGTERM,
          .status = 128 + SIGTERM,
@@ -379,7 +380,8 @@ TEST_F(DesktopProgramIoTest, FailedInputAndOutputEndTheRunCleanly) {
          .message = "cannot decode asset: dot.png (100000 x 100000 pixels, more than 16384 on "
                     "a side)"},
         {.what = "a picture claiming 16384 x 16384 pixels, strict assets, in a window",
-         .args = {"--quit-after-first-frame", "--strict-assets", "--log", log},
+         .args = {"--quit-after-first-frame", "--strict-assets", "--config-dir", "{ok}/config",
+                  "--log", log},
          .dot = claimedPicture(16384, 16384),
          .status = 1,
          .message = "cannot decode asset: dot.png (16384 x 16384 pixels, more than 256 MiB "

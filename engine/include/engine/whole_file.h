@@ -10,9 +10,18 @@
 
 namespace eng {
 
+struct WholeFileWrite {
+    // Where the bytes wait for the rename; empty: beside the file, named for this process.
+    std::string temporary;
+    // Flushed to the disk, the folder's new entry too, so that even a power cut leaves the
+    // old file or the new one (slower: for what is kept, not for screenshots).
+    bool durable = false;
+};
+
 // Writes `bytes` to `path`; "" once it is all there, else why not, in the system's words.
 // Main thread only: one file is written at a time.
-std::string writeWholeFile(const std::string& path, std::string_view bytes);
+std::string writeWholeFile(const std::string& path, std::string_view bytes,
+                           const WholeFileWrite& how = {});
 
 // Every byte of `bytes` to the open file `fd`, through short writes and interruptions; 0 once
 // they are all out, else the errno of the write that failed.
