@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr int kWriteSignals[] = {SIGPIPE, SIGXFSZ};
-static_assert(std::size(kWriteSignals) == 2);  // FailedWritesReported keeps what each had
-struct sigaction before[std::size(kStopSignals)];
+static_assert(std::size(kStopSignals) <= SignalActions::kMost &&
+              std::size(kWriteSignals) <= SignalActions::kMost);
 volatile std::sig_atomic_t caughtSignal = 0;
 
 void onStopSignal(int signal) {
@@ -29,36 +29,33 @@ void onStopSignal(int signal) {
     ::_exit(128 + signal);
 }
 
+// The stop signals, with the one caught by an earlier run forgotten before their handler
+// goes in.
+std::span<const int> stopSignalsAfresh() {
+    caughtSignal = 0;
+    return kStopSignals;
+}
+
 }  // namespace
 
-FailedWritesReported::FailedWritesReported() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    for (size_t i = 0; i < std::size(kWriteSignals); ++i)
-        sigaction(kWriteSignals[i], &ignore, &before_[i]);
+SignalActions::SignalActions(std::span<const int> signals, void (*handler)(int), int flags)
+    : signals_(signals) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < signals_.size(); ++i) sigaction(signals_[i], &action, &before_[i]);
 }
 
-FailedWritesReported::~FailedWritesReported() {
-    for (size_t i = 0; i < std::size(kWriteSignals); ++i)
-        sigaction(kWriteSignals[i], &before_[i], nullptr);
+SignalActions::~SignalActions() {
+    for (size_t i = 0; i < signals_.size(); ++i) sigaction(signals_[i], &before_[i], nullptr);
 }
 
-StopSignals::StopSignals() {
-    caughtSignal = 0;
-    struct sigaction stop {};
-    stop.sa_handler = onStopSignal;
-    // A write or read under way goes on: the run stops where its frame ends, not in the middle.
-    stop.sa_flags = SA_RESTART;
-    sigemptyset(&stop.sa_mask);
-    for (size_t i = 0; i < std::size(kStopSignals); ++i)
-        sigaction(kStopSignals[i], &stop, &before[i]);
-}
+FailedWritesReported::FailedWritesReported() : ignored_(kWriteSignals, SIG_IGN, 0) {}
 
-StopSignals::~StopSignals() {
-    for (size_t i = 0; i < std::size(kStopSignals); ++i)
-        sigaction(kStopSignals[i], &before[i], nullptr);
-}
+// A write or read under way goes on (SA_RESTART): the run stops where its frame ends, not in
+// the middle of it.
+StopSignals::StopSignals() : handled_(stopSignalsAfresh(), onStopSignal, SA_RESTART) {}
 
 int StopSignals::caught() {
     return caughtSignal;
