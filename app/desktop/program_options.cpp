@@ -195,8 +195,8 @@ std::string_view helpText() {
   --version           the program's name and version
 
 Keys in a window:
-  F11 or Alt+Enter    full screen and back
-  M                   mutes and unmutes all sound
+  F11 or Alt+Enter    full screen and back (remembered)
+  M                   mutes and unmutes all sound (remembered; a speaker mark shows which)
   Escape, Backspace   the phone's back key
 The game keeps the shape of its frame (--frame, 4:3 by default) in a window of any size or
 full screen, with a black border where the window is wider or taller; closing the window
