@@ -285,6 +285,51 @@ TEST_F(SceneRendererTest, UprightPicturesLandExactlyWhereSdlPutsThem) {
     SDL_FreeSurface(own);
 }
 
+// A picture shown at its own size goes onto whole pixels, its corner on the nearest one; any
+// other is left as it is.
+TEST(OnWholePixels, OnlyAnUprightPictureAtItsOwnSizeIsMovedOntoWholePixels) {
+    eng::sdl::Picture picture;
+    picture.width = 40;
+    picture.height = 20;
+    const eng::Rect local{0, 0, 40, 20};
+    struct Case {
+        const char* what;
+        eng::Affine toPixels;
+        eng::sdl::UvRect uv;
+        bool moved;
+        eng::Vec2 topLeft, bottomRight;  // where the corners land when moved
+    };
+    const Case cases[] = {
+        {"between pixels", {1, 0, 0, -1, 100.3f, 200.7f}, {}, true, {100, 181}, {140, 201}},
+        {"just under half a pixel off", {1, 0, 0, -1, 7.49f, 20.51f}, {}, true, {7, 1}, {47, 21}},
+        {"a little larger than its copy: its own size",
+         {1.02f, 0, 0, -1.03f, 10, 30},
+         {},
+         true,
+         {10, 9},
+         {50, 29}},
+        {"scaled by a half more", {1.5f, 0, 0, -1.5f, 10, 30}, {}, false, {}, {}},
+        {"turned", {0, 1, 1, 0, 10, 30}, {}, false, {}, {}},
+        {"mirrored", {-1, 0, 0, -1, 10, 30}, {}, false, {}, {}},
+        {"only part of it", {1, 0, 0, -1, 10, 30}, {0, 0, 0.5f, 1}, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        eng::Affine at = c.toPixels;
+        EXPECT_EQ(eng::sdl::SceneRenderer::onWholePixels(picture, at, local, c.uv), c.moved)
+            << c.what;
+        if (!c.moved) {
+            EXPECT_EQ(at.tx, c.toPixels.tx) << c.what;
+            EXPECT_EQ(at.a, c.toPixels.a) << c.what;
+            continue;
+        }
+        const eng::Vec2 tl = at.apply({0, 20}), br = at.apply({40, 0});
+        EXPECT_FLOAT_EQ(tl.x, c.topLeft.x) << c.what;
+        EXPECT_FLOAT_EQ(tl.y, c.topLeft.y) << c.what;
+        EXPECT_FLOAT_EQ(br.x, c.bottomRight.x) << c.what;
+        EXPECT_FLOAT_EQ(br.y, c.bottomRight.y) << c.what;
+    }
+}
+
 TEST_F(SceneRendererTest, APictureAtNoNumberOrFarAwayDrawsNothing) {
     add("white.png", {std::numeric_limits<float>::quiet_NaN(), 100});
     add("white.png", {3e9f, -3e9f});

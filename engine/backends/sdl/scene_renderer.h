@@ -51,6 +51,12 @@ class SceneRenderer {
     const RendererTextures& textures() const { return textures_; }
     // Side of the fallback mark, in design units.
     static constexpr float kFallbackSize = 24;
+    // For a whole upright picture drawn at its own size, moves `toPixels` so that the picture's
+    // pixels land one for one on whole frame pixels (its corner on the nearest one) and answers
+    // true: every renderer then draws it the same, sharp, and pieces of one picture meet
+    // exactly. False, `toPixels` untouched, for any other.
+    static bool onWholePixels(const Picture& picture, Affine& toPixels, const Rect& local,
+                              UvRect uv);
 
   private:
     void drawNode(Node* node, const Affine& parentToPixels);
@@ -61,12 +67,6 @@ class SceneRenderer {
     void drawQuad(Picture& picture, const Affine& toPixels, const Rect& local, UvRect uv,
                   SDL_Color tint, bool mirrorX);
     bool outsideFrame(const Affine& toPixels, Size content) const;
-    // For a whole upright picture drawn at its own size, moves `toPixels` so that the picture's
-    // pixels land one for one on whole frame pixels (its corner on the nearest one) and answers
-    // true: every renderer then draws it the same, sharp, and pieces of one picture meet
-    // exactly. False, `toPixels` untouched, for any other.
-    static bool onWholePixels(const Picture& picture, Affine& toPixels, const Rect& local,
-                              UvRect uv);
     void drawFallback(const Affine& toPixels, SDL_Color tint);
     // Whether pictures can be drawn into the software target now (not inside a grid).
     bool drawsSoftly() const { return softTarget_ && gridDepth_ == 0; }
