@@ -63,8 +63,13 @@ class RewardCallbacksFromJava : public JvmTest {
     }
 };
 
-TEST_F(RewardCallbacksFromJava, WithoutListenerDoNothing) {
+TEST_F(RewardCallbacksFromJava, WithoutListenerAreDroppedNotHeldBack) {
     fireAllFromTheService();
+    RecordingListener late;
+    Pelmora::setPelmoraRewardListener(&late);
+    managed::fireOnWorkerThread(RewardEvent::AdLoaded);
+    EXPECT_EQ(late.loaded, 1);
+    EXPECT_EQ(late.total(), 1);  // only what came once it listened
 }
 
 TEST_F(RewardCallbacksFromJava, ReachTheListenerOnTheServicesThread) {

@@ -99,7 +99,7 @@ class NodeSettingsTest : public BathroomTest, public ::testing::WithParamInterfa
     eng::Scene* unrun = nullptr;
 };
 
-TEST_P(NodeSettingsTest, StandsAsDescribed) {
+TEST_P(NodeSettingsTest, StartsWithItsPicturePlaceScaleTurnAndVisibility) {
     const NodeCase& c = GetParam();
     eng::Node* n = findIn(unrun, c.name);
     ASSERT_NE(n, nullptr);

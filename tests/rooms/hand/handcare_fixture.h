@@ -9,7 +9,8 @@
 #include "engine/geometry.h"
 #include "room_fixture.h"
 
-// Places and offsets from the room's description (design units), for touches and checks.
+// Where the hand's things stand and how far they reach (design units), written out here for
+// touches and checks.
 namespace hand {
 
 // Where each tool rests in the panel once it has come in.

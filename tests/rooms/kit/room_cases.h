@@ -1,6 +1,6 @@
 #pragma once
 // The five rooms as the tests see them: what each must show and where its header buttons stand,
-// written out from the rooms' descriptions rather than read from the game's own table.
+// written out by hand rather than read from the game's own table, so a wrong row shows.
 
 #include <ostream>
 #include <string>

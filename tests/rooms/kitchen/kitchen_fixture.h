@@ -9,7 +9,7 @@
 #include "engine/geometry.h"
 #include "room_fixture.h"
 
-// Places from the room's description (design units), for checks and touches.
+// Where the room's things stand (design units), written out here for checks and touches.
 namespace kitchen_places {
 
 inline constexpr eng::Vec2 kDustItemAt[8] = {{},

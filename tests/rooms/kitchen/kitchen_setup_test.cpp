@@ -71,7 +71,7 @@ class NodeSettingsTest : public KitchenTest, public ::testing::WithParamInterfac
     eng::Scene* unrun = nullptr;
 };
 
-TEST_P(NodeSettingsTest, StandsAsDescribed) {
+TEST_P(NodeSettingsTest, StartsWithItsPicturePlaceScaleTurnAndVisibility) {
     const NodeCase& c = GetParam();
     eng::Node* n = findIn(unrun, c.name);
     ASSERT_NE(n, nullptr);
