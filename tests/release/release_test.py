@@ -38,14 +38,19 @@ def tree(root):
             for p in root.rglob("*")}
 
 
-def play(program, work):
-    """Plays the whole game headless with `program`, in `work`, its home there too."""
+def player(work):
+    """The environment of a player whose home is in `work`, without a display or sound card."""
     home = work / "home"
     home.mkdir(parents=True, exist_ok=True)
-    env = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
-               SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    return dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
+                SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+
+
+def play(program, work):
+    """Plays the whole game headless with `program`, in `work`."""
     run = subprocess.run([sys.executable, str(REPO / "tests" / "scripts" / "run_playthrough.py"),
-                          str(program), str(SCRIPT), str(work / "run")], cwd=work, env=env)
+                          str(program), str(SCRIPT), str(work / "run")], cwd=work,
+                         env=player(work))
     if run.returncode != 0:
         raise SystemExit(f"{program} did not play {SCRIPT.name} through")
 
@@ -77,6 +82,11 @@ def unpacked(deb, work):
     program = root / "usr" / "games" / PACKAGE
     before = tree(root)
     play(program, work)
+    # A window run too, which keeps its settings in the user's config folder.
+    window = subprocess.run([str(program), "--quit-after-first-frame"], cwd=work,
+                            env=player(work))
+    if window.returncode != 0:
+        raise SystemExit(f"a window run of {program} failed")
     changed = sorted(set(tree(root).items()) ^ set(before.items()))
     if changed:
         raise SystemExit(f"the run wrote into the program's tree: {changed[:5]}")
