@@ -16,6 +16,8 @@ constexpr int kToolDone = 2;
 constexpr int kBright = 255;
 // Drawn above the car wash, as the scratches' sparkle.
 constexpr int kSparkleZ = 110;
+// The garden car once its wash is done.
+constexpr const char* kCleanCarImage = "car_bg_clean.png";
 // A scratch loses this much opacity a move; one found below 20 is gone.
 constexpr RubRule kSprayRub{.step = 5,
                             .resumeLoop = OnContact::Never,
@@ -181,7 +183,10 @@ void Garden_Clean_View::sprayScratches() {
         nodes.carPopup->runAction(eng::Spawn::create(eng::ScaleTo::create(0.5f, 0),
                                                      eng::MoveTo::create(0.5f, at(kCarPopupAt))));
     });
-    later(2.0f, [this] { stepBurst(kFlowerParticles, car->getPosition()); });
+    later(2.0f, [this] {
+        car->setTexture(kCleanCarImage);
+        stepBurst(kFlowerParticles, car->getPosition());
+    });
     SCHEDULE_ONCE(View_Cmplt_Method, 3.0f);
 }
 

@@ -40,7 +40,7 @@ bool Garden_Clean_View::init() {
                     {"car_bg.png", "car", eng::Vec2{255.999908f, 348.000305f}},
                     {"garden_view_bg_home.png", "houseFront"}}))
         return false;
-    car = getChildByName("car");
+    car = dynamic_cast<eng::Sprite*>(getChildByName("car"));
     touchLock = 1;
     buildNodes(gardenRoomRows(), this, layout, nodes);
     for (int i = 1; i <= kLitterCount; ++i) dustHome[i] = nodes.litter[i]->getPosition();

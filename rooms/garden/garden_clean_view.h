@@ -106,7 +106,7 @@ class Garden_Clean_View : public Room {
 
     GardenNodes nodes;
     // The car in the garden, one of the backdrops: the car task's tap target.
-    eng::Node* car = nullptr;
+    eng::Sprite* car = nullptr;
 
     // Where litter, slide pieces and fresh flowers let go short fly back to, in points.
     eng::Vec2 dustHome[GardenNodes::kLitter + 1] = {};

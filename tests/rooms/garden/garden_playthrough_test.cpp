@@ -66,6 +66,7 @@ TEST_F(GardenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButtonAndTheBedroom
              EXPECT_EQ(field("dropsWiped"), 20);
              EXPECT_EQ(field("scratchesSprayed"), 4);
              EXPECT_EQ(opacity("carDirt"), 0);
+             EXPECT_EQ(sprite("car")->imageFile(), "car_bg.png") << "muddy until it sparkles";
              for (int i : {1, 2, 3, 8}) EXPECT_TRUE(finished(entry("scratch", i))) << i;
              for (int i = 4; i <= 7; ++i) EXPECT_FALSE(finished(entry("scratch", i))) << i;
          }},
@@ -80,6 +81,7 @@ TEST_F(GardenPlaythroughTest, EveryTaskInOrderEndsWithTheNextButtonAndTheBedroom
     // The car pop-up closes and the room completes 3 s after the last scratch.
     advance(2.9);
     EXPECT_EQ(find("carPopup")->getScale(), 0);
+    EXPECT_EQ(sprite("car")->imageFile(), "car_bg_clean.png");
     EXPECT_THAT(effects(), Not(Contains("cheer.mp3")));
     advance(0.7);
     EXPECT_THAT(effects(), Contains("cheer.mp3"));
