@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "headless_platform.h"
+#include "engine/png_header.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "headless_platform.h"
+#include "engine/png_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const unsigned char> bytes(data, size);

@@ -2,9 +2,6 @@
 // The platform without a window or a sound device: image sizes come from the files, sound is
 // recorded, and time moves only when the caller advances it.
 
-#include <cstddef>
-#include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -75,22 +72,5 @@ class HeadlessPlatform : public Platform {
     HeadlessAudio audio_;
     Size surface_{1024, 768};
 };
-
-// The widest and tallest picture taken, in pixels, and the most memory one may take once
-// decoded (four bytes a pixel): a header claiming more is no picture of ours, refused before
-// any decoder asks for that much.
-constexpr int kLargestPicture = 16384;
-constexpr std::uint64_t kLargestPictureBytes = std::uint64_t(256) << 20;
-// The signature and the IHDR chunk's length, type, width and height.
-constexpr std::size_t kPngHeaderBytes = 24;
-
-// Reads the size of a PNG from its header; ok = false for anything else, a side of 0, or a
-// size beyond the limits above.
-ImageInfo readPngSize(const std::string& path);
-// The same from the file's first kPngHeaderBytes bytes (or more).
-ImageInfo readPngHeader(std::span<const unsigned char> bytes);
-// Why readPngSize refuses the file at `path` (e.g. "100000 x 100000 pixels, more than 16384
-// on a side"); "" when it takes it.
-std::string pictureFault(const std::string& path);
 
 }  // namespace eng

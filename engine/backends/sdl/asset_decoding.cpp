@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/particle_config.h"
-#include "headless_platform.h"
+#include "engine/png_header.h"
 
 namespace eng::sdl {
 

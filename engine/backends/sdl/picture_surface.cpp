@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "area_downscale.h"
-#include "headless_platform.h"
+#include "engine/png_header.h"
 
 namespace eng::sdl {
 

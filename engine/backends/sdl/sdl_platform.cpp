@@ -1,6 +1,7 @@
 #include "sdl_platform.h"
 
 #include "engine/director.h"
+#include "engine/png_header.h"
 #include "picture_surface.h"
 #include "renderer_textures.h"
 #include "sdl_window.h"
