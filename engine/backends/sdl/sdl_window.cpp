@@ -38,12 +38,16 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     // The frame keeps the shape asked for, whatever size the window gets.
     w->aspect_ = float(width) / float(height);
+#ifndef __EMSCRIPTEN__
+    // A browser's page fits its canvas itself, and asks for it in the screen's own pixels,
+    // more than the display's size in CSS pixels that SDL reports there.
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         const SDL_Point fits = fitToDisplay(width, height, usable.w, usable.h);
         width = fits.x;
         height = fits.y;
     }
+#endif
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (w->window_)
