@@ -25,6 +25,7 @@ cmake --preset clang -DSN_PREBUILT_ASSETS="$assets"
 cmake --build --preset clang -j "$jobs"
 ctest --preset clang -j "$jobs"
 
-bash scripts/web.sh --test
+# Tablets get the plain build's 2x pictures.
+SN_WEB_ASSETS_2X="$assets" bash scripts/web.sh --test
 
 bash scripts/release.sh --test

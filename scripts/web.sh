@@ -4,7 +4,9 @@
 #   bash scripts/web.sh --test       build, then test it in headless Chromium (no serving)
 #   bash scripts/web.sh --build      build only: build/web/ is then the whole static site
 # Installs what it needs; the SDL libraries for the web are built once and cached
-# (scripts/web/build_libs.sh), so a second run takes seconds.
+# (scripts/web/build_libs.sh), so a second run takes seconds. SN_WEB_ASSETS_2X names a native
+# build's assets (at 2x, e.g. build/dev/assets) for the tablets' sharper pictures; without it
+# every screen gets the 1x ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,12 +32,14 @@ bash scripts/web/build_libs.sh
 cmake -S . -B build/web-assets -DCMAKE_BUILD_TYPE=Release -DSN_ASSET_ZOOM=1 >/dev/null
 cmake --build build/web-assets --target assets -j "$jobs"
 
+dense=${SN_WEB_ASSETS_2X:+$(realpath "$SN_WEB_ASSETS_2X")}
 # Built for size: -Oz, and the link's wasm-opt at the same level, without debug sections.
 PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig emcmake cmake -S . -B build/web-cmake \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
     -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL="-Oz -g0" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DSN_WEB_OUT="$PWD/build/web" \
-    -DSN_WEB_ASSETS="$PWD/build/web-assets/assets" >/dev/null
+    -DSN_WEB_ASSETS="$PWD/build/web-assets/assets" -DSN_WEB_ASSETS_2X="$dense" \
+    >/dev/null
 cmake --build build/web-cmake -j "$jobs"
 
 case $mode in

@@ -6,7 +6,7 @@ bytes one after another, named by its contents (assets_NAME.HASH.data), so an un
 keeps its name from one build to the next; packages.json lists each package's files and where
 they lie in it. PNGs are first made smaller (web_pictures.py).
 
-    web_packages.py MANIFEST ASSETDIR OUTDIR [--pictures CACHEDIR]
+    web_packages.py MANIFEST ASSETDIR OUTDIR [--pictures CACHEDIR] [--prefix NAME]
 """
 
 import argparse
@@ -56,7 +56,7 @@ def packages(manifest):
     return groups
 
 
-def pack(name, files, sources, out):
+def pack(name, files, sources, out, prefix):
     """Writes one package; its entry for packages.json."""
     blob = bytearray()
     table = []
@@ -67,7 +67,7 @@ def pack(name, files, sources, out):
         data = source.read_bytes()
         table.append([file, len(blob), len(blob) + len(data)])
         blob += data
-    data_name = content_name(f"assets_{name}", blob, ".data")
+    data_name = content_name(f"{prefix}_{name}", blob, ".data")
     (out / data_name).write_bytes(blob)
     return {"file": data_name, "bytes": len(blob),
             "sha256": hashlib.sha256(blob).hexdigest(), "files": table}
@@ -78,10 +78,12 @@ def main():
     parser.add_argument("manifest", type=Path)
     parser.add_argument("assets", type=Path)
     parser.add_argument("out", type=Path)
-    parser.add_argument("--pictures", type=Path, help="where smaller pictures are kept")
+    parser.add_argument("--pictures", type=Path,
+                        help="where smaller pictures are kept (none: pictures as built)")
+    parser.add_argument("--prefix", default="assets", help="the packages' names begin so")
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
-    for old in args.out.glob("assets_*.data"):
+    for old in args.out.glob(f"{args.prefix}_*.data"):
         old.unlink()
     groups = packages(args.manifest)
     sources = {name: args.assets / name for files in groups.values() for name in files}
@@ -92,7 +94,7 @@ def main():
     for name in ORDER:
         if not groups[name]:
             continue
-        table[name] = pack(name, groups[name], sources, args.out)
+        table[name] = pack(name, groups[name], sources, args.out, args.prefix)
         print(f"web package {name}: {len(groups[name])} files,"
               f" {table[name]['bytes'] / 1e6:.2f} MB")
     (args.out / "packages.json").write_text(json.dumps(table, indent=1) + "\n")

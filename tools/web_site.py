@@ -7,6 +7,7 @@ also written gzipped (.gz) and, where Debian's brotli is installed, as brotli (.
 that serves precompressed files.
 
     web_site.py PROGRAMDIR PAGEDIR PACKAGEDIR ASSETSOURCES OUTDIR [--version X.Y.Z]
+                [--packages-2x PACKAGEDIR]
 """
 
 import argparse
@@ -112,16 +113,23 @@ def compress(out):
                             str(file)], check=True)
 
 
-def build(program_dir, page_dir, package_dir, assets, out, release):
+def read_packages(package_dir, out):
+    """The packages of one picture density, in fetch order, copied into the site."""
+    packages = json.loads((package_dir / "packages.json").read_text())
+    for entry in packages.values():
+        shutil.copyfile(package_dir / entry["file"], out / entry["file"])
+    return [{"name": name, **entry} for name, entry in packages.items()]
+
+
+def build(program_dir, page_dir, package_dir, assets, out, release, dense_dir=None):
     if out.exists():
         shutil.rmtree(out)
     out.mkdir(parents=True)
     js = (program_dir / "sparklenook_web.js").read_bytes()
     wasm = (program_dir / "sparklenook_web.wasm").read_bytes()
-    packages = json.loads((package_dir / "packages.json").read_text())
-    order = list(packages)
-    for entry in packages.values():
-        shutil.copyfile(package_dir / entry["file"], out / entry["file"])
+    sets = {"packages": read_packages(package_dir, out)}
+    if dense_dir:
+        sets["packages2x"] = read_packages(dense_dir, out)
 
     names = render_icons(assets, out)
     names["version"] = release
@@ -135,10 +143,9 @@ def build(program_dir, page_dir, package_dir, assets, out, release):
             "wasm": write_hashed(out, "sparklenook_web", wasm, ".wasm"),
             "wasmBytes": len(wasm), "wasmSha256": hashlib.sha256(wasm).hexdigest(),
         },
-        "packages": [{"name": name, **packages[name]} for name in order],
+        **sets,
     }
     names["program.wasm"] = table["program"]["wasm"]
-    names["first.data"] = table["packages"][0]["file"]
     page = ("self.SPARKLENOOK_RELEASE = " + json.dumps(table, separators=(",", ":")) + ";\n"
             + (page_dir / "page.js").read_text())
     names["page.js"] = write_hashed(out, "page", page.encode(), ".js")
@@ -153,9 +160,13 @@ def build(program_dir, page_dir, package_dir, assets, out, release):
 
     files = sorted(p.name for p in out.iterdir())
     version = hashlib.sha256("\n".join(files).encode()).hexdigest()[:HASH_LENGTH]
+    # A device keeps the packages of its own density only.
+    by_set = {key: [p["file"] for p in packages] for key, packages in sets.items()}
+    shared = [f for f in files if not any(f in names for names in by_set.values())]
     worker = (f"const VERSION = {json.dumps(version)};\n"
               f"const PAGE = {json.dumps(names['page.js'])};\n"
-              f"const FILES = {json.dumps(['./'] + files)};\n"
+              f"const FILES = {json.dumps(['./'] + shared)};\n"
+              f"const PACKAGES = {json.dumps(by_set)};\n"
               + (page_dir / "sw.js").read_text())
     (out / "sw.js").write_text(worker)
     compress(out)
@@ -173,11 +184,14 @@ def main():
     parser.add_argument("out", type=Path)
     parser.add_argument("--version", help="the release, shown in the page's source (default: "
                         "the version of the project() in the repository's CMakeLists.txt)")
+    parser.add_argument("--packages-2x", type=Path, dest="dense",
+                        help="the same packages with pictures at two pixels per unit")
     args = parser.parse_args()
     if args.version is None:
         top = (Path(__file__).resolve().parents[1] / "CMakeLists.txt").read_text()
         args.version = re.search(r"project\(sparklenook VERSION ([0-9.]+)", top).group(1)
-    build(args.program, args.page, args.packages, args.assets, args.out, args.version)
+    build(args.program, args.page, args.packages, args.assets, args.out, args.version,
+          args.dense)
 
 
 if __name__ == "__main__":

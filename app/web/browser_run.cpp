@@ -11,6 +11,7 @@
 #include "app/desktop/desktop_program.h"
 #include "app/desktop/window_run.h"
 #include "engine/director.h"
+#include "engine/texture_cache.h"
 #include "screens/room_packages.h"
 
 namespace desktop {
@@ -99,6 +100,8 @@ void step() {
 
 int runInBrowser(std::unique_ptr<Program> program) {
     running = std::move(program);
+    // The page fetched the pictures made for the screen's density: one or two pixels per unit.
+    eng::TextureCache::setImageScale(float(EM_ASM_DOUBLE(return Module.pictureScale || 1;)));
     setRoomPackageSource(&roomPackageInPage);
     run = WindowRun::start(running->session,
                            {&firstFrame, &touchesReady, &soundReady, &backKeyWanted});

@@ -35,11 +35,16 @@
 
   // The largest 4:3 box on the screen. SDL reads the canvas's CSS size on a resize and gives
   // it pixels at the screen's density; the game's own exact fit then scales 1:1.
-  function fitCanvas() {
+  function boxSize() {
     const [vw, vh] = viewportSize();
     const scale = Math.min(vw / kDesignWidth, vh / kDesignHeight);
-    const w = Math.max(1, Math.floor(kDesignWidth * scale));
-    const h = Math.max(1, Math.floor(kDesignHeight * scale));
+    return [Math.max(1, Math.floor(kDesignWidth * scale)),
+            Math.max(1, Math.floor(kDesignHeight * scale))];
+  }
+
+  function fitCanvas() {
+    const [vw, vh] = viewportSize();
+    const [w, h] = boxSize();
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
     canvas.style.left = Math.floor((vw - w) / 2) + 'px';
@@ -212,8 +217,19 @@
 
   // ---- The first download: the program and the title's package, with one progress bar ----
 
+  // Pictures at two pixels per unit where the canvas has clearly more pixels than that (a
+  // tablet, a dense desktop screen); a phone keeps one, its screen is small anyway.
+  function chosenPictureScale() {
+    if (!release.packages2x) return 1;
+    const dense = boxSize()[0] * (window.devicePixelRatio || 1) >= 1.5 * kDesignWidth;
+    return dense && Math.min(screen.width, screen.height) >= 600 ? 2 : 1;
+  }
+  const pictureScale = chosenPictureScale();
+  const packageSet = pictureScale === 2 ? 'packages2x' : 'packages';
+  const packages = release[packageSet];
+
   const program = release.program;
-  const first = release.packages[0];
+  const first = packages[0];
   const firstTotal = program.wasmBytes + program.jsBytes + first.bytes;
   let firstGot = 0;
 
@@ -258,7 +274,7 @@
 
   // ---- The other packages, after the first frame: one at a time, a wanted room first -----
 
-  const later = release.packages.slice(1);
+  const later = packages.slice(1);
   const state = new Map(later.map((p) => [p.name, {entry: p, done: false, failed: false}]));
   let current = null;  // {name, abort}
 
@@ -319,7 +335,7 @@
   // After everything is in once: kept for offline play, and for later visits.
   function offerOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').catch(
+    navigator.serviceWorker.register('sw.js?set=' + packageSet).catch(
       (error) => console.info('playing without offline copy: ' + error.message));
   }
 
@@ -385,6 +401,7 @@
     onEnd: showEnded,
     onAbort: showEnded,
     packageState: packageState,
+    pictureScale: pictureScale,
     progressAt: progressAt,
   };
 

@@ -5,11 +5,13 @@
 'use strict';
 
 const CACHE = 'sparklenook-' + VERSION;
+// The page registers the worker for the density whose packages it fetched.
+const DENSITY = new URL(location.href).searchParams.get('set') || 'packages';
 
 self.addEventListener('install', (event) => {
   // A full storage quota fails the install: the game then keeps playing from the network.
   event.waitUntil(caches.open(CACHE).then(async (cache) => {
-    await cache.addAll(FILES);
+    await cache.addAll(FILES.concat(PACKAGES[DENSITY] || []));
     // The page cached must be this version's, not a newer one published meanwhile.
     const page = await cache.match('index.html');
     if (!page || !(await page.text()).includes(PAGE)) {

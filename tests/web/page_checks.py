@@ -3,10 +3,13 @@ canvas refitted after a turn or a resize, sound paused while the page is hidden,
 downloads shown and recovered from, and a clean console."""
 
 import math
+import time
+
+from PIL import Image, ImageChops, ImageFilter, ImageStat
 
 from devtools import Browser
-from web_page import (PHONE, PHONE_UPRIGHT, audio_state, element_centre, log_events, page_point,
-                      screens, shown, start, wait_for_screen)
+from web_page import (PHONE, PHONE_UPRIGHT, TABLET, audio_state, canvas_picture, element_centre,
+                      log_events, page_point, screens, shown, start, wait_for_screen)
 
 PLAY = (532, 126)  # the title's play button
 HOME = (500.3, 619.2)  # the room selection's home button
@@ -36,18 +39,33 @@ def tap(browser, point):
     browser.touch(*page_point(browser, *point))
 
 
+def tap_to(browser, point, screen, timeout=30):
+    """Taps `point` until `screen` comes: on a busy machine the game's clock lags the wall's,
+    and a tap may come before the button has slid in. A tap goes only to the screen before."""
+    before = screens(browser)[-1]
+    end = time.time() + timeout
+    while time.time() < end:
+        if screens(browser)[-1] != before:
+            break
+        tap(browser, point)
+        try:
+            browser.wait_for(lambda: screens(browser)[-1] != before, 5, screen)
+        except SystemExit:
+            continue
+    if screens(browser)[-1] != screen:
+        fail(f"tapping {point} on {before} did not lead to {screen}: {screens(browser)}")
+
+
 def to_selection(browser):
     wait_for_screen(browser, "Main_Screen")
     browser.pump(2.5)  # the title's pieces slide in
-    tap(browser, PLAY)
-    wait_for_screen(browser, "Level_Screen", 20)
+    tap_to(browser, PLAY, "Level_Screen")
     browser.pump(1.0)
 
 
 def to_bathroom(browser):
     to_selection(browser)
-    tap(browser, BATHROOM)
-    wait_for_screen(browser, "BathRoom_Cleaning_View", 30)
+    tap_to(browser, BATHROOM, "BathRoom_Cleaning_View")
     browser.pump(1.5)
 
 
@@ -87,8 +105,7 @@ def check_back_on_title(browser, base):
             fail(f"{key} on the title ended the game")
         if screens(browser)[-1] != "Main_Screen" or browser.evaluate("canvas.width") == 0:
             fail(f"{key} on the title left it: screens {screens(browser)}")
-    tap(browser, PLAY)
-    wait_for_screen(browser, "Level_Screen", 20)
+    tap_to(browser, PLAY, "Level_Screen")
     print("back key on the title: the game goes on")
 
 
@@ -163,6 +180,12 @@ def check_hidden(browser, base):
     print("hidden page: sound paused and resumed")
 
 
+def first_visit(browser, base):
+    """Nothing kept from visits before: no cached file, no offline copy."""
+    browser.call("Network.clearBrowserCache")
+    browser.call("Storage.clearDataForOrigin", origin=base, storageTypes="all")
+
+
 def first_faults(web):
     wasm = next(web.glob("sparklenook_web.*.wasm")).name
     return [
@@ -178,9 +201,7 @@ def check_failed_first(browser, base, server, web):
     for number, (what, name, kind) in enumerate(first_faults(web)):
         server.faults.clear()
         server.faults["/" + name] = (1000 if number == 0 else 2, kind)
-        # A first visit each time: nothing kept from the one before.
-        browser.call("Network.clearBrowserCache")
-        browser.call("Storage.clearDataForOrigin", origin=base, storageTypes="all")
+        first_visit(browser, base)
         browser.emulate(**PHONE)
         browser.open(f"{base}/index.html?log=1")
         browser.wait_for(lambda: shown(browser, "trouble"), 30, f"the message for {what}")
@@ -203,6 +224,7 @@ def check_failed_room(browser, base, server):
     room opens once its package comes."""
     server.faults.clear()
     server.faults["/assets_bathroom."] = (1000, "404")
+    first_visit(browser, base)
     start(browser, base, PHONE)
     to_selection(browser)
     tap(browser, BATHROOM)
@@ -210,19 +232,15 @@ def check_failed_room(browser, base, server):
     browser.pump(1.0)
     if screens(browser)[-1] != "Level_Screen":
         fail(f"a room that cannot come left the room selection: {screens(browser)}")
-    tap(browser, HOME)
-    wait_for_screen(browser, "Main_Screen", 20)
-    if screens(browser).count("Main_Screen") < 2:
-        fail("the room selection stopped answering after a failed room")
+    # Still answering: home to the title and back.
+    tap_to(browser, HOME, "Main_Screen")
     browser.pump(2.5)
-    tap(browser, PLAY)
-    browser.wait_for(lambda: screens(browser).count("Level_Screen") >= 2, 20, "the selection")
+    tap_to(browser, PLAY, "Level_Screen")
     server.faults.clear()
     browser.touch(*element_centre(browser, "#trouble .again"))
     browser.wait_for(lambda: not shown(browser, "trouble"), 30, "the room's package")
     browser.pump(1.0)
-    tap(browser, BATHROOM)
-    wait_for_screen(browser, "BathRoom_Cleaning_View", 30)
+    tap_to(browser, BATHROOM, "BathRoom_Cleaning_View")
     print("failed room: message, selection usable, room after the retry")
 
 
@@ -241,3 +259,36 @@ def check_ended(browser, base, server):
         "performance.getEntriesByType('navigation')[0].type === 'reload' &&"
         " Module.firstFrameAt !== undefined"), 60, "the game to start again")
     print("ended: the page said so and started the game again")
+
+
+def detail(picture):
+    """Mean difference, of 255, between a picture and itself slightly blurred: how sharp it is."""
+    grey = picture.convert("L")
+    return ImageStat.Stat(ImageChops.difference(grey, grey.filter(ImageFilter.GaussianBlur(1.5)))).mean[0]
+
+
+def check_tablet(browser, base, repo, out):
+    """A tablet gets the 2x pictures (and only them), and its title is about as sharp as the
+    committed 2x title; a phone keeps the 1x ones."""
+    start(browser, base, PHONE)
+    if browser.evaluate("Module.pictureScale") != 1:
+        fail("a phone fetched pictures at 2x")
+    if not browser.evaluate("!!SPARKLENOOK_RELEASE.packages2x"):
+        print("tablet: this build has no 2x pictures (SN_WEB_ASSETS_2X unset)")
+        return
+    start(browser, base, TABLET)
+    wait_for_screen(browser, "Main_Screen")
+    browser.pump(3.5)
+    if browser.evaluate("Module.pictureScale") != 2:
+        fail(f"a tablet draws pictures at {browser.evaluate('Module.pictureScale')}x")
+    packages = [url.rsplit("/", 1)[1] for url in browser.requests if url.endswith(".data")]
+    if not packages or any(not name.startswith("assets2x_") for name in packages):
+        fail(f"a tablet fetched {packages}")
+    picture = canvas_picture(browser)
+    picture.save(out / "web_tablet_title.png")
+    with Image.open(repo / "docs" / "screenshots" / "title.png") as committed:
+        reference = committed.convert("RGB").resize(picture.size, Image.LANCZOS)
+    sharp, want = detail(picture), detail(reference)
+    print(f"tablet: title detail {sharp:.2f} against the committed 2x title's {want:.2f}")
+    if sharp < 0.8 * want:
+        fail(f"the tablet's title is soft: detail {sharp:.2f}, the committed one {want:.2f}")

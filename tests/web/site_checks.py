@@ -102,30 +102,35 @@ def site_names(site):
     return sorted(p.name for p in site.iterdir())
 
 
-def build_site(program, repo, assets, pictures, out):
+def build_site(program, repo, assets, pictures, dense, out):
     packages = out / "packages"
     site = out / "site"
     run = {"check": True, "stdout": subprocess.DEVNULL}
-    subprocess.run([sys.executable, str(TOOLS / "web_packages.py"),
-                    str(repo / "assets" / "manifest.txt"), str(assets), str(packages),
-                    "--pictures", str(pictures)], **run)
+    manifest = str(repo / "assets" / "manifest.txt")
+    subprocess.run([sys.executable, str(TOOLS / "web_packages.py"), manifest, str(assets),
+                    str(packages), "--pictures", str(pictures)], **run)
+    extra = []
+    if dense:
+        subprocess.run([sys.executable, str(TOOLS / "web_packages.py"), manifest, str(dense),
+                        str(out / "packages-2x"), "--prefix", "assets2x"], **run)
+        extra = ["--packages-2x", str(out / "packages-2x")]
     subprocess.run([sys.executable, str(TOOLS / "web_site.py"), str(program),
-                    str(repo / "app" / "web"), str(packages), str(repo / "assets"), str(site)],
-                   **run)
+                    str(repo / "app" / "web"), str(packages), str(repo / "assets"), str(site),
+                    *extra], **run)
     return site_names(site)
 
 
-def check_rebuild(web, repo, program, assets, pictures, out):
+def check_rebuild(web, repo, program, assets, pictures, dense, out):
     """An unchanged rebuild gives every file the same name; a changed room sound renames only
     its room's package and the files that name it."""
-    if site_names(web) != build_site(program, repo, assets, pictures, out / "same"):
+    if site_names(web) != build_site(program, repo, assets, pictures, dense, out / "same"):
         fail("an unchanged rebuild renamed files: returning players would fetch them again")
     changed = out / "assets"
     shutil.rmtree(changed, ignore_errors=True)
     shutil.copytree(assets, changed)
     sound = changed / "sound_exp_1.mp3"
     sound.write_bytes(sound.read_bytes() + b"\0")
-    renamed = set(build_site(program, repo, changed, pictures, out / "changed")) ^ set(
+    renamed = set(build_site(program, repo, changed, pictures, dense, out / "changed")) ^ set(
         site_names(web))
     stems = {name.split(".")[0] for name in renamed}
     if stems != {"assets_bathroom", "page"}:

@@ -93,11 +93,13 @@ def page_point(browser, x, y):
 
 
 def canvas_picture(browser):
-    left, top, width, height = browser.evaluate(
+    """The canvas as the screen shows it, in device pixels."""
+    left, top, width, height, density = browser.evaluate(
         "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
-        " return [r.left, r.top, r.width, r.height]; })()")
+        " return [r.left, r.top, r.width, r.height, devicePixelRatio]; })()")
     shot = Image.open(io.BytesIO(browser.screenshot())).convert("RGB")
-    return shot.crop((int(left), int(top), int(left + width), int(top + height)))
+    return shot.crop(tuple(round(v * density) for v in
+                           (left, top, left + width, top + height)))
 
 
 def start(browser, base, device, query="log=1&seed=1"):

@@ -28,7 +28,7 @@ from web_page import canvas_picture, log_events, screens, serve, wait_for_screen
 # Mean difference per colour channel, out of 255, that still counts as the same picture: the
 # browser draws with its own filtering, and the title's clouds drift.
 TITLE_TOLERANCE = 18
-CHECKS = ["title", "touch", "back", "refit", "hidden", "failed-first", "failed-room",
+CHECKS = ["title", "touch", "tablet", "back", "refit", "hidden", "failed-first", "failed-room",
           "manifest", "offline", "rebuild", "ended", "script"]
 
 
@@ -89,6 +89,7 @@ def main():
     parser.add_argument("--program", type=Path, help="the linked program, for the rebuild")
     parser.add_argument("--assets", type=Path, help="the built assets, for the rebuild")
     parser.add_argument("--pictures", type=Path, help="the smaller pictures' cache")
+    parser.add_argument("--assets-2x", type=Path, dest="dense", help="the 2x assets, if any")
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
     wanted = args.only or CHECKS
@@ -99,6 +100,8 @@ def main():
             check_title(browser, base, args.repo, args.out)
         if "touch" in wanted:
             page_checks.check_touch_only(base)
+        if "tablet" in wanted:
+            page_checks.check_tablet(browser, base, args.repo, args.out)
         if "back" in wanted:
             page_checks.check_back_on_title(browser, base)
         if "refit" in wanted:
@@ -115,7 +118,7 @@ def main():
             site_checks.check_offline(args.web, args.repo)
         if "rebuild" in wanted and args.program:
             site_checks.check_rebuild(args.web, args.repo, args.program, args.assets,
-                                      args.pictures, args.out / "rebuild")
+                                      args.pictures, args.dense, args.out / "rebuild")
         if "ended" in wanted:
             page_checks.check_ended(browser, base, server)
         if "script" in wanted:

@@ -15,7 +15,7 @@ FontCache::~FontCache() {
 }
 
 int FontCache::pixelSize(float designSize) {
-    return std::max(1, int(std::lround(designSize * TextureCache::kImageScale)));
+    return std::max(1, int(std::lround(designSize * TextureCache::imageScale())));
 }
 
 TTF_Font* FontCache::font(const std::string& path, float designSize) {
@@ -35,7 +35,7 @@ std::optional<Size> FontCache::measure(const std::string& path, float designSize
     } else if (TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) {
         return std::nullopt;
     }
-    return Size{float(w) / TextureCache::kImageScale, float(h) / TextureCache::kImageScale};
+    return Size{float(w) / TextureCache::imageScale(), float(h) / TextureCache::imageScale()};
 }
 
 }  // namespace eng::sdl

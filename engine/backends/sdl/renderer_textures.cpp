@@ -70,7 +70,7 @@ RendererTextures::~RendererTextures() {
 
 float drawnPictureScale(Size frame, Size design) {
     return std::max(frame.width / design.width, frame.height / design.height) /
-           TextureCache::kImageScale;
+           TextureCache::imageScale();
 }
 
 // The picture decoded ahead for this size, if there is one; it goes to the caller.

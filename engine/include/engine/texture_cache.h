@@ -1,7 +1,7 @@
 #pragma once
-// Images loaded once by name. Every image is drawn at kImageScale pixels per design unit (two,
-// or one in the web build's smaller pictures), so a texture's size in design units is its
-// pixel size divided by that.
+// Images loaded once by name. Every image is drawn at imageScale() pixels per design unit (two,
+// or in a browser what its page chose: one, or two on a dense screen), so a texture's size in
+// design units is its pixel size divided by that.
 // The nodes that show a texture share it with the cache; what no node holds any more is
 // let go when a scene is replaced.
 
@@ -43,11 +43,9 @@ using TextureRef = std::shared_ptr<const Texture>;
 
 class TextureCache {
   public:
-#ifdef SN_PICTURE_SCALE
-    static constexpr float kImageScale = SN_PICTURE_SCALE;
-#else
-    static constexpr float kImageScale = 2.0f;
-#endif
+    static float imageScale() { return imageScale_; }
+    // Before the first picture loads: every picture on disk has this many pixels per unit.
+    static void setImageScale(float scale) { imageScale_ = scale; }
 
     // The texture for an asset name; an unreadable file gives a texture with ok = false.
     TextureRef addImage(const std::string& name);
@@ -56,17 +54,20 @@ class TextureCache {
     // Lets go of every texture that only the cache holds.
     void releaseUnused();
     void clear();
-    size_t size() const {
-        return textures_.size();
-    }
+    size_t size() const { return textures_.size(); }
 
   private:
+#ifdef SN_PICTURE_SCALE
+    static inline float imageScale_ = SN_PICTURE_SCALE;
+#else
+    static inline float imageScale_ = 2.0f;
+#endif
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
 };
 
 inline Size Texture::designSize() const {
-    return {float(pixelWidth) / TextureCache::kImageScale,
-            float(pixelHeight) / TextureCache::kImageScale};
+    return {float(pixelWidth) / TextureCache::imageScale(),
+            float(pixelHeight) / TextureCache::imageScale()};
 }
 
 }  // namespace eng
