@@ -25,7 +25,8 @@ cmake --preset clang -DSN_PREBUILT_ASSETS="$assets"
 cmake --build --preset clang -j "$jobs"
 ctest --preset clang -j "$jobs"
 
-# Tablets get the plain build's 2x pictures.
-SN_WEB_ASSETS_2X="$assets" bash scripts/web.sh --test
+# Tablets get the plain build's 2x pictures, in the tested site and in the release's.
+export SN_WEB_ASSETS_2X="$assets"
+bash scripts/web.sh --test
 
 bash scripts/release.sh --test
