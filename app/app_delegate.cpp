@@ -28,7 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Director& director = eng::Director::instance();
     if (!director.getOpenGLView()) director.setOpenGLView(eng::GLView::create("sparklenook"));
     director.setDisplayStats(false);
-    director.setAnimationInterval(1.0f / 60);
+    director.setAnimationInterval(eng::kFrameSeconds);
 
     // Read before the canvas is fixed, so these are the device's pixels.
     ResolutionSize = director.getWinSize();

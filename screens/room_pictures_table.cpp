@@ -71,7 +71,7 @@ Sorted sortPictures(const RoomEntry& room) {
     freshDirector();
     eng::Director& d = eng::Director::instance();
     d.runWithScene(room.createScene());
-    d.mainLoop(eng::HeadlessPlatform::kFrame);
+    d.mainLoop(d.getAnimationInterval());
     std::set<std::string> shown;
     collectShown(d.getRunningScene(), {}, shown);
     Sorted sorted{{shown.begin(), shown.end()}, {}};

@@ -4,11 +4,11 @@
 
 namespace desktop {
 
-int FramePacer::frames(double elapsed) {
+int FramePacer::frames(double elapsed, double frame) {
     owed_ += std::clamp(elapsed, 0.0, kLongestStall);
     int n = 0;
-    while (owed_ >= kFrame - kSlack && n < kMaxCatchUp) {
-        owed_ -= kFrame;
+    while (owed_ >= frame - kSlack && n < kMaxCatchUp) {
+        owed_ -= frame;
         ++n;
     }
     // What is still owed after the catch-up frames is let go.

@@ -1,20 +1,19 @@
 #pragma once
-// Real time to game frames: the loop measures how long it took and runs as many whole 1/60 s
-// frames as that covers. A long stall (a dragged window, a debugger) is clamped and at most a
+// Real time to game frames: the loop measures how long it took and runs as many whole frames
+// as that covers. A long stall (a dragged window, a debugger) is clamped and at most a
 // few catch-up frames run, so the game slows down instead of racing.
 
 namespace desktop {
 
 class FramePacer {
   public:
-    static constexpr double kFrame = 1.0 / 60;
     static constexpr double kLongestStall = 0.25;
     static constexpr int kMaxCatchUp = 4;
     // Vsync ticks jitter around the frame; this much early still counts as a whole frame.
     static constexpr double kSlack = 0.002;
 
-    // Frames to run for `elapsed` real seconds since the last call.
-    int frames(double elapsed);
+    // Frames of `frame` seconds to run for `elapsed` real seconds since the last call.
+    int frames(double elapsed, double frame);
 
   private:
     double owed_ = 0;

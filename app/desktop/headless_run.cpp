@@ -55,7 +55,7 @@ int runHeadless(const Session& session) {
     eng::script::ScriptPlayer player(session.commands, host, session.scriptName);
     // A stop signal is seen between frames, so the frame it came in is played out.
     while (!director.hasEnded() && !StopSignals::caught() && player.beforeFrame()) {
-        director.mainLoop(eng::script::kFrameSeconds);
+        director.mainLoop(director.getAnimationInterval());
         if (!host.mayGoOn()) return kExitFailure;
         if (!record(host, session.options.record, director.frames())) return kExitFailure;
     }

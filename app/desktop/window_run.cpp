@@ -49,7 +49,8 @@ bool WindowRun::open() {
     scripted_ = !session_.commands.empty();
     // The first frame is due at once: nothing is on screen yet.
     const Uint64 ticks = SDL_GetPerformanceFrequency();
-    last_ = SDL_GetPerformanceCounter() - Uint64(double(ticks) * FramePacer::kFrame);
+    last_ = SDL_GetPerformanceCounter() -
+            Uint64(double(ticks) * eng::Director::instance().getAnimationInterval());
     return true;
 }
 
@@ -103,8 +104,10 @@ bool WindowRun::frame() {
         SDL_PumpEvents();
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    const int frames = pacer_.frames(double(now - last_) / double(SDL_GetPerformanceFrequency())) *
-                       session_.options.speed;
+    const double frame = director.getAnimationInterval();
+    const int frames =
+        pacer_.frames(double(now - last_) / double(SDL_GetPerformanceFrequency()), frame) *
+        session_.options.speed;
     last_ = now;
     for (int i = 0;
          i < frames && !director.hasEnded() && !host_.quitRequested() && !StopSignals::caught();
@@ -112,7 +115,7 @@ bool WindowRun::frame() {
         if (scripted_) scripted_ = player_->beforeFrame();
         if (!player_->failure().empty()) return stop();  // finish() reports it
         if (session_.watch && !session_.watch->beforeFrame()) done_ = true;
-        director.mainLoop(FramePacer::kFrame);
+        director.mainLoop(frame);
         if (session_.watch) session_.watch->afterFrame();
         if (!host_.mayGoOn()) return stop(true);
     }

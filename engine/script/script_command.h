@@ -30,8 +30,7 @@ struct Command {
     int line = 0;      // where it stood in its script, 0 when made in code
 };
 
-// Seconds of time a command takes, in whole frames of 1/60 s.
+// Seconds of time a command takes, in whole frames (kFrameSeconds).
 int framesOf(const Command& command);
-constexpr double kFrameSeconds = 1.0 / 60;
 
 }  // namespace eng::script

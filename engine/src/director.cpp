@@ -157,7 +157,7 @@ void Director::reset() {
     ended_ = false;
     animating_ = true;
     displayStats_ = false;
-    interval_ = 1.0f / 60;
+    interval_ = kFrameSeconds;
     time_ = 0;
     frames_ = 0;
     onSceneChange = nullptr;

@@ -34,7 +34,7 @@ TEST_F(LaunchTest, StepsRunInOrderWithTheirValues) {
     ASSERT_NE(d.getOpenGLView(), nullptr);
     EXPECT_EQ(d.getOpenGLView()->getViewName(), "sparklenook");
     EXPECT_FALSE(d.isDisplayStats());
-    EXPECT_EQ(d.getAnimationInterval(), 1.0f / 60);
+    EXPECT_EQ(d.getAnimationInterval(), 1.0 / 60);
     // Stored before the canvas was fixed: the device's pixels, not the design size.
     EXPECT_EQ(ResolutionSize, (eng::Size{1920, 1080}));
     EXPECT_EQ(Device_Resosultion_Height, 1080.0f);

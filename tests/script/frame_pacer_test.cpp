@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "app/desktop/frame_pacer.h"
+#include "engine/director.h"
 
 namespace {
 
-constexpr double kFrame = desktop::FramePacer::kFrame;
+constexpr double kFrame = eng::kFrameSeconds;
 
 struct Case {
     const char* what;
@@ -27,7 +28,7 @@ TEST(FramePacer, RunsWholeFramesForTheTimeThatPassed) {
     for (const Case& c : cases) {
         desktop::FramePacer pacer;
         std::vector<int> got;
-        for (double e : c.elapsed) got.push_back(pacer.frames(e));
+        for (double e : c.elapsed) got.push_back(pacer.frames(e, kFrame));
         EXPECT_EQ(got, c.frames) << c.what;
     }
 }

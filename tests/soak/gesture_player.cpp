@@ -12,7 +12,7 @@ namespace soak {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = eng::kFrameSeconds;
 // How near a pointer hint a node must be to count as what it points at.
 constexpr float kPointerReach = 160;
 

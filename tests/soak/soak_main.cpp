@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
 
     bool assetsFine = host.mayGoOn();
     eng::script::Scenario scenario(host, [&] {
-        director.mainLoop(eng::script::kFrameSeconds);
+        director.mainLoop(director.getAnimationInterval());
         ++frames;
         assetsFine = host.mayGoOn() && assetsFine;
     });

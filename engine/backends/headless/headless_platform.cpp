@@ -17,11 +17,12 @@ Size HeadlessPlatform::measureText(const std::string&, float fontSize, std::stri
 }
 
 void HeadlessPlatform::advanceFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Director::instance().mainLoop(kFrame);
+    Director& d = Director::instance();
+    for (int i = 0; i < frames; ++i) d.mainLoop(d.getAnimationInterval());
 }
 
 void HeadlessPlatform::advance(double seconds) {
-    advanceFrames(int(std::lround(seconds / kFrame)));
+    advanceFrames(int(std::lround(seconds / Director::instance().getAnimationInterval())));
 }
 
 void HeadlessPlatform::touch(TouchPhase phase, float x, float y) {

@@ -50,8 +50,6 @@ class HeadlessAudio : public AudioBackend {
 
 class HeadlessPlatform : public Platform {
   public:
-    static constexpr double kFrame = 1.0 / 60;
-
     ImageInfo imageInfo(const std::string& path) override;
     // Without a font renderer: a fixed advance per character, close to a rounded hand font.
     Size measureText(const std::string& fontPath, float fontSize, std::string_view text) override;
@@ -60,7 +58,8 @@ class HeadlessPlatform : public Platform {
     void setSurfaceSize(Size pixels) { surface_ = pixels; }
     HeadlessAudio& headlessAudio() { return audio_; }
 
-    // Runs whole 1/60 s frames covering `seconds` (rounded to the nearest frame).
+    // Runs whole frames of the director's interval covering `seconds` (rounded to the
+    // nearest frame).
     static void advance(double seconds);
     static void advanceFrames(int frames);
 

@@ -17,6 +17,10 @@
 
 namespace eng {
 
+// The game's frame: the director's interval unless the launch sets another, and what the
+// loops step time by.
+inline constexpr double kFrameSeconds = 1.0 / 60;
+
 class Scene;
 
 class Director {
@@ -27,8 +31,8 @@ class Director {
     void setOpenGLView(GLView* view);
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }
-    void setAnimationInterval(float seconds) { interval_ = seconds; }
-    float getAnimationInterval() const { return interval_; }
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    double getAnimationInterval() const { return interval_; }
 
     // The design size once the canvas is fixed, before that the frame size.
     Size getWinSize() const;
@@ -86,7 +90,7 @@ class Director {
     Scene* running_ = nullptr;
     Scene* next_ = nullptr;
     bool displayStats_ = false;
-    float interval_ = 1.0f / 60;
+    double interval_ = kFrameSeconds;
     bool paused_ = false;
     bool ended_ = false;
     bool animating_ = true;

@@ -225,7 +225,7 @@ TEST_F(BathroomSetUpTest, PointersBobTheirWayWhileToolsAndGermsIdle) {
     const eng::Vec2 germ3{334.422455f, 584.400391f};
 
     // The frame that showed the room already moved its actions.
-    advance(0.25 - eng::HeadlessPlatform::kFrame);
+    advance(0.25 - eng::kFrameSeconds);
     EXPECT_NEAR(find("germ[3]")->getPositionY(), germ3.y + 10, 1e-3) << "the hop's top";
     advance(0.05);
     EXPECT_NEAR(find("tapPointer")->getRotation(), 10, 1e-3);

@@ -81,7 +81,7 @@ TEST_P(RoomSkeletonTest, MoreAndNextButtonsPulse) {
     std::vector<eng::Node*> pulsing{node("moreButton")};
     if (GetParam().nextLevel != 0) pulsing.push_back(node("nextButton"));
     // The frame that showed the room already moved its actions.
-    advance(0.5 - eng::HeadlessPlatform::kFrame);
+    advance(0.5 - eng::kFrameSeconds);
     for (eng::Node* n : pulsing) EXPECT_NEAR(n->getScale(), 1.1f, 1e-4) << n->getName();
     advance(0.5);
     for (eng::Node* n : pulsing) EXPECT_NEAR(n->getScale(), 1.0f, 1e-4) << n->getName();

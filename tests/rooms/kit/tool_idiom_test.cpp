@@ -40,7 +40,7 @@ class ToolIdiomTest : public GameTest {
 TEST_F(ToolIdiomTest, PointerBobsTwentyPointsAboutItsPlaceAndHidesOnPickUp) {
     eng::Node* hint = node("mopPointer");
     EXPECT_EQ(hint->getRotation(), -90);
-    advance(0.5 - eng::HeadlessPlatform::kFrame);  // the frame that showed the room counts
+    advance(0.5 - eng::kFrameSeconds);  // the frame that showed the room counts
     EXPECT_NEAR(hint->getPositionY(), Probe_Room::kHint.y - 20, 1e-3);
     advance(0.5);
     EXPECT_NEAR(hint->getPositionY(), Probe_Room::kHint.y, 1e-3);
