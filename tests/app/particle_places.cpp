@@ -1,5 +1,6 @@
 #include "particle_places.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::vector<eng::Rect> particleBoxes(const eng::ParticleSystem& system) {
