@@ -333,10 +333,12 @@
   }
 
   // After everything is in once: kept for offline play, and for later visits.
+  // A newer version found here is cached beside this one and takes over on a later visit.
   function offerOffline() {
     if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js?set=' + packageSet).catch(
-      (error) => console.info('playing without offline copy: ' + error.message));
+    navigator.serviceWorker.register('sw.js?set=' + packageSet)
+      .then((registration) => registration.update())
+      .catch((error) => console.info('offline copy not renewed: ' + error.message));
   }
 
   // ---- The program --------------------------------------------------------------------------

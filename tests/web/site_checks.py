@@ -78,12 +78,8 @@ def check_offline(web, repo):
     browser = Browser()
     try:
         start(browser, base, PHONE)
-        browser.wait_for(lambda: browser.evaluate(
-            "SPARKLENOOK_RELEASE.packages.every((p) => Module.packageState(p.name, false) === 0)"),
-            60, "every package")
-        state = browser.evaluate("navigator.serviceWorker.ready.then((r) => new Promise((done) => {"
-                                 " const w = r.active; if (w.state === 'activated') done(w.state);"
-                                 " w.onstatechange = () => done(w.state); }))", wait=True)
+        every_package_in(browser)
+        state = offline_copy_active(browser)
         if state != "activated":
             fail(f"the offline copy is {state}")
         server.shutdown()
@@ -96,6 +92,52 @@ def check_offline(web, repo):
         browser.close()
         if server:
             server.shutdown()
+
+
+def offline_copy_active(browser):
+    """Waits for the page's service worker to be active; its state then."""
+    return browser.evaluate("navigator.serviceWorker.ready.then((r) => new Promise((done) => {"
+                            " const w = r.active; if (w.state === 'activated') done(w.state);"
+                            " w.onstatechange = () => done(w.state); }))", wait=True)
+
+
+def every_package_in(browser):
+    browser.wait_for(lambda: browser.evaluate(
+        "SPARKLENOOK_RELEASE.packages.every((p) => Module.packageState(p.name, false) === 0)"),
+        60, "every package")
+
+
+def page_script(browser):
+    return browser.evaluate("document.querySelector('script[src*=\"page.\"]').src").rsplit("/", 1)[1]
+
+
+def check_update(web, repo, newer):
+    """A newer version published while an older one is kept: the open game goes on with the
+    older one's files alone, and a later visit gets the newer one whole."""
+    server, base = serve(web, repo)
+    browser = Browser()
+    try:
+        start(browser, base, PHONE)
+        every_package_in(browser)
+        if offline_copy_active(browser) != "activated":
+            fail("no offline copy to update")
+        older = page_script(browser)
+        server.RequestHandlerClass.root = Path(newer)
+        start(browser, base, PHONE)
+        if page_script(browser) != older:
+            fail("a reload mixed the newer version into the open game")
+        to_bathroom(browser)  # the older bathroom package, which the newer site lacks
+        # No page of the older version open any more: the newer one takes over.
+        browser.open("about:blank")
+        browser.pump(2.0)
+        start(browser, base, PHONE)
+        if page_script(browser) not in {p.name for p in Path(newer).glob("page.*.js")}:
+            fail(f"a later visit got {page_script(browser)}, not the newer version's page")
+        to_bathroom(browser)
+        print("update: the open game kept its version; the next visit got the newer one whole")
+    finally:
+        browser.close()
+        server.shutdown()
 
 
 def site_names(site):

@@ -29,7 +29,7 @@ from web_page import canvas_picture, log_events, screens, serve, wait_for_screen
 # browser draws with its own filtering, and the title's clouds drift.
 TITLE_TOLERANCE = 18
 CHECKS = ["title", "touch", "tablet", "back", "refit", "hidden", "failed-first", "failed-room",
-          "manifest", "offline", "rebuild", "ended", "script"]
+          "manifest", "offline", "rebuild", "update", "ended", "script"]
 
 
 def check_title(browser, base, repo, out):
@@ -119,6 +119,10 @@ def main():
         if "rebuild" in wanted and args.program:
             site_checks.check_rebuild(args.web, args.repo, args.program, args.assets,
                                       args.pictures, args.dense, args.out / "rebuild")
+        if "update" in wanted and args.program:
+            # The rebuild's site with one bathroom sound changed is a newer version.
+            site_checks.check_update(args.web, args.repo,
+                                     args.out / "rebuild" / "changed" / "site")
         if "ended" in wanted:
             page_checks.check_ended(browser, base, server)
         if "script" in wanted:
