@@ -34,9 +34,12 @@ endfunction()
 # `header` seen from `target`'s layer: compiles or not, as `expected` says.
 function(sn_check_include target header expected)
     sn_include_roots(${target} roots)
+    get_directory_property(definitions DIRECTORY ${PROJECT_SOURCE_DIR} COMPILE_DEFINITIONS)
+    list(TRANSFORM definitions PREPEND -D)
     set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)  # compiled only, never linked
     try_compile(compiled SOURCE_FROM_CONTENT layer_probe.cpp "#include \"${header}\"\n"
         CMAKE_FLAGS "-DINCLUDE_DIRECTORIES=${roots}"
+        COMPILE_DEFINITIONS ${definitions}
         CXX_STANDARD 20
         NO_CACHE
         OUTPUT_VARIABLE output)

@@ -29,7 +29,7 @@ prefix=${SN_WEB_CACHE:-$HOME/.cache/sparklenook-web}/prefix
 bash scripts/web/build_libs.sh
 
 # The pictures at one pixel per design unit, and the sounds, from a native asset build.
-cmake -S . -B build/web-assets -DCMAKE_BUILD_TYPE=Release -DSN_ASSET_ZOOM=1 >/dev/null
+cmake -S . -B build/web-assets -DCMAKE_BUILD_TYPE=Release -DSN_PICTURE_SCALE=1 >/dev/null
 cmake --build build/web-assets --target assets -j "$jobs"
 
 dense=${SN_WEB_ASSETS_2X:+$(realpath "$SN_WEB_ASSETS_2X")}

@@ -9,9 +9,6 @@ set(SN_PYTHON ${Python3_EXECUTABLE} CACHE INTERNAL "")
 set(SN_ASSET_TOOLS_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "")
 set(SN_ASSET_PALETTE ${PROJECT_SOURCE_DIR}/assets/pictures/palette.txt CACHE INTERNAL "")
 set(SN_ASSET_STYLE ${PROJECT_SOURCE_DIR}/assets/pictures/style.css CACHE INTERNAL "")
-# Pictures are drawn at this many pixels per design unit: 2 keeps them sharp on tablets; the
-# web build uses 1 (a quarter of the download) and tells the engine so (SN_PICTURE_SCALE).
-set(SN_ASSET_ZOOM 2 CACHE STRING "pixels per design unit of the built pictures")
 set(SN_SOUNDFONT /usr/share/sounds/sf2/FluidR3_GM.sf2 CACHE INTERNAL "")
 
 function(sn_require_program var program package)
@@ -49,7 +46,7 @@ function(sn_render_png name svg)
     get_filename_component(png_dir ${png} DIRECTORY)
     add_custom_command(OUTPUT ${png}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
-        COMMAND ${RSVG_CONVERT} --zoom ${SN_ASSET_ZOOM} --format png --output ${png} ${svg}
+        COMMAND ${RSVG_CONVERT} --zoom ${SN_PICTURE_SCALE} --format png --output ${png} ${svg}
         DEPENDS ${svg}
         COMMENT "Picture ${name}" VERBATIM)
     set_property(GLOBAL APPEND PROPERTY SN_ASSET_OUTPUTS_${asset_target} ${png})

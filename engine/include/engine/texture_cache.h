@@ -57,11 +57,7 @@ class TextureCache {
     size_t size() const { return textures_.size(); }
 
   private:
-#ifdef SN_PICTURE_SCALE
-    static inline float imageScale_ = SN_PICTURE_SCALE;
-#else
-    static inline float imageScale_ = 2.0f;
-#endif
+    static inline float imageScale_ = SN_PICTURE_SCALE;  // as the asset build drew them
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
 };
 
