@@ -309,7 +309,8 @@
   function startLater() {
     if (laterStarted) return;
     laterStarted = true;
-    const next = nextToFetch();
+    const next = wantedNext || nextToFetch();
+    wantedNext = null;
     if (next) fetchLater(next);
   }
 
