@@ -47,10 +47,8 @@ PuzzlePopup BathRoom_Cleaning_View::pipePuzzle() {
 void BathRoom_Cleaning_View::tapMirror(eng::Vec2 p) {
     if (!nodes.mirrorPointer->isVisible() || !inside(nodes.mirrorCrack, p)) return;
     // From now on the level and more buttons are drawn above every pop-up.
-    const int aboveThePopups = nodes.tubPopup->getLocalZOrder() + 1;
-    header.levelButton->setLocalZOrder(aboveThePopups);
-    header.moreButton->setLocalZOrder(aboveThePopups);
-    touchLock = 1;
+    header.raiseAbove(nodes.tubPopup);
+    lockTouches();
     playEffectOnce(kPopupOnSound);
     markOpened(nodes.mirrorCrack);
     nodes.mirrorPointer->stopAllActions();
@@ -62,7 +60,7 @@ void BathRoom_Cleaning_View::tapMirror(eng::Vec2 p) {
 
 void BathRoom_Cleaning_View::tapPipe(eng::Vec2 p) {
     if (!nodes.pipePointer->isVisible() || !inside(nodes.pipeHit, p)) return;
-    touchLock = 1;
+    lockTouches();
     playEffectOnce(kPopupOnSound);
     markOpened(nodes.pipePointer);
     nodes.pipePointer->stopAllActions();
@@ -73,7 +71,7 @@ void BathRoom_Cleaning_View::tapPipe(eng::Vec2 p) {
 }
 
 void BathRoom_Cleaning_View::pickUpPieces(const PuzzlePopup& puzzle, eng::Vec2 p) {
-    if (puzzle.pickUp(p)) touchLock = 1;
+    if (puzzle.pickUp(p)) lockTouches();
 }
 
 void BathRoom_Cleaning_View::releasePieces(const PuzzlePopup& puzzle) {

@@ -37,10 +37,9 @@ void BathRoom_Cleaning_View::tapTub(eng::Vec2 p) {
     if (!nodes.tubPointer->isVisible() || !inside(nodes.tub, p)) return;
     playEffectOnce(kButtonTouchSound);
     playEffectOnce(kPopupOnSound);
-    touchLock = 1;
+    lockTouches();
     nodes.tubPointer->setVisible(false);
-    nodes.tubPopup->runAction(
-        eng::Spawn::create(eng::ScaleTo::create(0.5f, s()), eng::MoveTo::create(0.5f, {0, 0})));
+    nodes.tubPopup->runAction(growOpen(s()));
     // Still off the left edge; they slide in as their tasks come.
     for (eng::Sprite* tool : {nodes.brushPanel, nodes.brush, nodes.spray})
         tool->runAction(showAfter(0.5f));
@@ -49,7 +48,7 @@ void BathRoom_Cleaning_View::tapTub(eng::Vec2 p) {
 
 void BathRoom_Cleaning_View::tapTap(eng::Vec2 p) {
     if (!nodes.tapPointer->isVisible() || !inside(nodes.tapHit, p)) return;
-    touchLock = 1;
+    lockTouches();
     ++tapCount;
     nodes.tapPointer->setVisible(false);
     if (tapCount == 1) drainTub();

@@ -41,7 +41,7 @@ bool Garden_Clean_View::init() {
                     {"garden_view_bg_home.png", "houseFront"}}))
         return false;
     car = dynamic_cast<eng::Sprite*>(getChildByName("car"));
-    touchLock = 1;
+    lockTouches();
     buildNodes(gardenRoomRows(), this, layout, nodes);
     for (int i = 1; i <= kLitterCount; ++i) dustHome[i] = nodes.litter[i]->getPosition();
     for (int i = 1; i <= kSlidePieceCount; ++i)
@@ -101,8 +101,7 @@ void Garden_Clean_View::stepBurst(const char* file, eng::Vec2 where) {
 
 void Garden_Clean_View::openPopup(eng::Layer* popup) {
     playEffectOnce(kPopupOnSound);
-    popup->runAction(
-        eng::Spawn::create(eng::MoveTo::create(0.5f, {0, 0}), eng::ScaleTo::create(0.5f, s())));
+    popup->runAction(growOpen(s()));
     lockTouches();
     SCHEDULE_ONCE(Touch_Method, 0.5f);
 }

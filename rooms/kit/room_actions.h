@@ -10,6 +10,11 @@ inline eng::ActionPtr easedMove(float seconds, eng::Vec2 to) {
     return eng::EaseBackInOut(eng::MoveTo::create(seconds, to));
 }
 
+// A pop-up coming in: 0.5 s from where it waits to the canvas's origin, growing to scale `s`.
+inline eng::ActionPtr growOpen(float s) {
+    return eng::Spawn::create(eng::MoveTo::create(0.5f, {0, 0}), eng::ScaleTo::create(0.5f, s));
+}
+
 // `action` after a wait of `seconds`.
 inline eng::ActionPtr after(float seconds, eng::ActionPtr action) {
     return eng::Sequence::create(eng::DelayTime::create(seconds), std::move(action));

@@ -35,6 +35,12 @@ void RoomHeader::build(eng::Layer* owner, const ScreenLayout& screen, RoomId id)
     nextButton->runAction(makePulse(s));
 }
 
+void RoomHeader::raiseAbove(const eng::Node* popup) const {
+    const int above = popup->getLocalZOrder() + 1;
+    levelButton->setLocalZOrder(above);
+    moreButton->setLocalZOrder(above);
+}
+
 void RoomHeader::touchBegan(eng::Vec2 point) const {
     if (nextButton && nextButton->getBoundingBox().containsPoint(point)) {
         // A looping tool sound must not follow the child into the loading screen.

@@ -25,4 +25,8 @@ struct RoomHeader {
 
     // Completion: the next button slides in beside the more button, still pulsing.
     void slideNextIn() const;
+
+    // The level and more buttons are drawn above `popup` (and what shares its depth) from now
+    // on.
+    void raiseAbove(const eng::Node* popup) const;
 };

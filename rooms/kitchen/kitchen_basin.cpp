@@ -69,15 +69,11 @@ void lowerOpacity(eng::Node* node, int by) {
 
 void Kitchen_Cleaning_View::openBasin(eng::Vec2 p) {
     if (!nodes.basinHintPointer->isVisible() || !inside(nodes.basinHit, p)) return;
-    // The level and more buttons stay above the pop-up from now on.
-    const int aboveThePopup = nodes.basinPopup->getLocalZOrder() + 1;
-    header.levelButton->setLocalZOrder(aboveThePopup);
-    header.moreButton->setLocalZOrder(aboveThePopup);
+    header.raiseAbove(nodes.basinPopup);
     playEffectOnce(kPopupOnSound);
-    touchLock = 1;
+    lockTouches();
     nodes.basinHintPointer->setVisible(false);
-    nodes.basinPopup->runAction(
-        eng::Spawn::create(eng::MoveTo::create(0.5f, {0, 0}), eng::ScaleTo::create(0.5f, s())));
+    nodes.basinPopup->runAction(growOpen(s()));
     nodes.bottleThumb->runAction(after(0.8f, easedMove(0.5f, at(kBottleThumbHome))));
     for (eng::Sprite* tool : {nodes.brush, nodes.shower, nodes.bottleThumb}) {
         tool->setVisible(false);
@@ -102,7 +98,7 @@ void Kitchen_Cleaning_View::pour(eng::Vec2 p) {
         eng::DelayTime::create(3),
         eng::CallFunc::create([this] { eng::AudioEngine::instance().pauseEffect(basinSoundId); })));
     bottle.finish(kBottlePoured);
-    touchLock = 1;
+    lockTouches();
     nodes.bottle->runAction(bottleRound(layout));
     nodes.bottle->runAction(bottleTilt());
     nodes.brush->runAction(after(4, easedMove(0.5f, at(kBrushHome))));

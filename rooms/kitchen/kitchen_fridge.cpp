@@ -54,7 +54,7 @@ void Kitchen_Cleaning_View::releaseFridgeTowel() {
 void Kitchen_Cleaning_View::openFridge(eng::Vec2 p) {
     if (!nodes.fridgePointer->isVisible() || !inside(nodes.fridgeOpen, p)) return;
     playEffectOnce(kFridgeOpenSound);
-    touchLock = 1;
+    lockTouches();
     nodes.fridgeOpen->setVisible(true);
     nodes.fridgePointer->setVisible(false);
     for (int i = 1; i <= kFruitCount; ++i) nodes.fruitShadow[i]->setVisible(true);
