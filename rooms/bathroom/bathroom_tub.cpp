@@ -67,7 +67,7 @@ void BathRoom_Cleaning_View::drainTub() {
     nodes.brushPanel->runAction(after(2, easedMove(1, at(kBrushPanelIn))));
     nodes.spray->runAction(after(2.5f, easedMove(1, at(kSprayHome))));
     // Twice, half a second apart, as the brush panel and then the spray come in.
-    schedule([this](float elapsed) { Tool_Come_Sound(elapsed); }, "Tool_Come_Sound", 0.5f, 1, 2.5f);
+    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 2.5f, .times = 2, .apart = 0.5f});
     SCHEDULE_ONCE(Spray_Pointer_Move_Method, 3.0f);
     SCHEDULE_ONCE(Appreciation_Sound, 2.0f);
     SCHEDULE_ONCE(Water_Scale_Zero_Particle, 2.0f);

@@ -105,8 +105,7 @@ void Bedroom_Cleaning_View::touchEnded(eng::Vec2 /*p*/) {
 }
 
 void Bedroom_Cleaning_View::toolComesTwice(float first, float second) {
-    schedule([this](float elapsed) { Tool_Come_Sound(elapsed); }, "Tool_Come_Sound", second - first,
-             1, first);
+    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = first, .times = 2, .apart = second - first});
 }
 
 void Bedroom_Cleaning_View::leaveRight(eng::Node* tool) {

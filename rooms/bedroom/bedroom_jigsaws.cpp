@@ -155,7 +155,7 @@ void Bedroom_Cleaning_View::lampMended() {
         if (i == 2) shelf.x += kSecondToyOffset;
         nodes.toy[i]->runAction(after(rises[i], easedMove(0.5f, shelf)));
     }
-    schedule([this](float elapsed) { Tool_Come_Sound(elapsed); }, "Tool_Come_Sound", 0.5f, 3, 1.7f);
+    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 1.7f, .times = 4, .apart = 0.5f});
 }
 
 // Sparkles on every piece placed since the last call, in whichever pop-up is open.

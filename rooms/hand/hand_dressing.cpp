@@ -82,7 +82,7 @@ void Hand_View::endPasteOnce() {
     nodes.bandage1->runAction(after(3, backOut(0.5f, at(kBandage1Home))));
     nodes.pasteSpot[1]->setOpacity(kPasteTaskOverOpacity);
     SCHEDULE_ONCE(Touch_Method, 3.5f);
-    schedule([this](float elapsed) { Tool_Come_Sound(elapsed); }, "Tool_Come_Sound", 1, 1, 2);
+    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 2, .times = 2, .apart = 1});
 }
 
 void Hand_View::releasePaste() {

@@ -95,7 +95,7 @@ bool Hand_View::rubWith(const RubbingTool& tool, eng::Vec2 p) {
 void Hand_View::scheduleHandOver() {
     SCHEDULE_ONCE(Touch_Method, 2.5f);
     // The old tool's swoosh out and the new one's in.
-    schedule([this](float elapsed) { Tool_Come_Sound(elapsed); }, "Tool_Come_Sound", 1, 1, 1);
+    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 1, .times = 2, .apart = 1});
 }
 
 // ---- the shower ----

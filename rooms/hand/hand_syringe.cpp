@@ -69,8 +69,7 @@ void Hand_View::inject(int i) {
         nodes.injection->runAction(
             eng::Sequence::create(showAfter(2.3f), leaveLeft(nodes.injection, layout, 0.3f)));
         nodes.cotton->runAction(after(3.4f, easedMove(0.5f, at(kCottonHome))));
-        schedule([this](float elapsed) { Tool_Come_Sound(elapsed); }, "Tool_Come_Sound", 1, 1,
-                 2.4f);
+        SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 2.4f, .times = 2, .apart = 1});
         SCHEDULE_ONCE(Touch_Method, 3.9f);
     } else {
         nodes.injection->runAction(eng::Sequence::create(

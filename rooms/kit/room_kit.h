@@ -12,6 +12,7 @@
 // inside, meets                   the two hit tests (kit/hit_test.h)
 // marks                           render properties used as state marks (kit/marks.h)
 // SCHEDULE_ONCE(member, delay)    a timed member scheduled by name (scheduled_member.h)
+// SCHEDULE_REPEATED(member, {...}) the same, run a number of times (scheduled_member.h)
 
 #include "rooms/kit/dirt_patch.h"
 #include "rooms/kit/exit_popup_opener.h"

@@ -63,7 +63,7 @@ void Kitchen_Cleaning_View::openFridge(eng::Vec2 p) {
     for (int i = 1; i <= kFruitCount; ++i)
         nodes.fruitThumb[i]->runAction(
             after(0.3f * float(i + 1), easedMove(0.5f, at({kFruitX[i], kFruitUpY[i]}))));
-    schedule([this](float e) { Tool_Come_Sound(e); }, "Tool_Come_Sound", 0.3f, 6, 0.3f);
+    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 0.3f, .times = 7, .apart = 0.3f});
     SCHEDULE_ONCE(Touch_Method, 1.8f);
 }
 

@@ -55,7 +55,7 @@ Litter Kitchen_Cleaning_View::rubbish() {
 
 // The bin has left: the mop comes in.
 void Kitchen_Cleaning_View::bringMop() {
-    schedule([this](float e) { Tool_Come_Sound(e); }, "Tool_Come_Sound", 1, 1, 1.5f);
+    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 1.5f, .times = 2, .apart = 1});
     nodes.mop->runAction(after(2.5f, easedMove(0.5f, at(kMopArrival))));
 }
 
@@ -92,7 +92,7 @@ void Kitchen_Cleaning_View::finishMop() {
     nodes.mop->runAction(leaveLeft(nodes.mop, layout));
     nodes.backgroundTowel->runAction(after(1.5f, easedMove(0.5f, at(kBackgroundTowelHome))));
     SCHEDULE_ONCE(Touch_Method, 2.0f);
-    schedule([this](float e) { Tool_Come_Sound(e); }, "Tool_Come_Sound", 1, 1, 0.5f);
+    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 0.5f, .times = 2, .apart = 1});
 }
 
 // Home is a little right of where the mop first came in.
@@ -148,7 +148,7 @@ void Kitchen_Cleaning_View::finishBackgroundTowel() {
     SCHEDULE_ONCE(Touch_Method, 0.5f);
     SCHEDULE_ONCE(Appreciation_Sound, 0.5f);
     SCHEDULE_ONCE(Towel_Particle_Method, 0.5f);
-    schedule([this](float e) { Tool_Come_Sound(e); }, "Tool_Come_Sound", 1, 1, 0.5f);
+    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 0.5f, .times = 2, .apart = 1});
 }
 
 void Kitchen_Cleaning_View::releaseBackgroundTowel() {
