@@ -47,7 +47,7 @@ class Director {
     // pictures no node shows any more; the new scene's pictures are decoded ahead.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_; }
-    // The class name of the running screen (the scene's first layer), e.g. "Main_Screen".
+    // The name the running screen (the scene's first layer) gives itself; "" without one.
     std::string runningScreenName() const;
 
     // Actions and callbacks stand still; input still arrives.
