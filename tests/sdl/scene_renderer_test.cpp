@@ -222,6 +222,35 @@ TEST_F(SceneRendererTest, GridShowsItsChildrenThroughTheMesh) {
     expectNear(at(115, 105), kBlue);
 }
 
+// The grid draws its children into a picture of their own first; a see-through child must
+// take the frame's colours once, not twice, also inside a grid inside a grid.
+TEST_F(SceneRendererTest, SeeThroughPicturesLookTheSameThroughAGrid) {
+    struct Case {
+        Uint8 alpha;
+        int grids;
+    };
+    for (const Case c : {Case{128, 1}, Case{64, 1}, Case{200, 1}, Case{128, 2}}) {
+        SCOPED_TRACE(testing::Message() << "alpha " << int(c.alpha) << ", " << c.grids << " grids");
+        scene->removeAllChildren();
+        const std::string veil = "veil" + std::to_string(c.alpha) + ".png";
+        files.picture(veil, 40, 20, SDL_Color{250, 200, 40, c.alpha});
+        files.picture("grey.png", 40, 40, SDL_Color{100, 100, 100, 255});
+        add("grey.png", {512, 384})->setScale(60);
+        add(veil, {100, 100})->setAnchorPoint({0, 0});
+        eng::Node* parent = scene;
+        for (int i = 0; i < c.grids; ++i) {
+            eng::NodeGrid* grid = eng::NodeGrid::create();
+            parent->addChild(grid);
+            grid->setGridSize(8, 6);
+            parent = grid;
+        }
+        add(veil, {300, 100}, parent)->setAnchorPoint({0, 0});
+        const SDL_Color plain = at(110, 105);
+        EXPECT_GT(plain.r, 100 + 30);  // the veil shows over the grey
+        expectNear(at(310, 105), plain, 4);
+    }
+}
+
 // Turned, tinted and see-through pictures take the frame renderer's own path into a surface;
 // SDL's geometry path must show the same.
 TEST_F(SceneRendererTest, OwnPathAndSdlPathDrawTheSame) {

@@ -3,6 +3,7 @@
 // z-order: children below zero, the node, the rest. Every node kind of the engine is drawn;
 // a picture that cannot be read shows the engine's fallback mark instead.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/affine.h"
@@ -75,6 +76,8 @@ class SceneRenderer {
     void drawParticles(ParticleSystem& particles, const Affine& toPixels);
     void drawGrid(NodeGrid& grid, const Affine& toPixels);
     SDL_Texture* gridTarget(size_t depth);
+    // Divides the colours of the grid target being drawn by their alpha.
+    void unpremultiply(SDL_Texture* target);
 
     SDL_Renderer* renderer_;
     RendererTextures textures_;
@@ -85,6 +88,8 @@ class SceneRenderer {
     std::vector<SDL_Texture*> gridTargets_;  // one per nesting depth of grid nodes
     int gridTargetWidth_ = 0, gridTargetHeight_ = 0;
     size_t gridDepth_ = 0;
+    bool gridTargetsPlain_ = false;          // the renderer cannot lay premultiplied colours
+    std::vector<std::uint32_t> gridPixels_;  // a grid target's pixels while they are made plain
     SDL_Surface* softTarget_ = nullptr;
 };
 

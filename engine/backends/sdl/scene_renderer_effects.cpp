@@ -125,10 +125,34 @@ SDL_Texture* SceneRenderer::gridTarget(size_t depth) {
         SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_TARGET, pixelWidth_, pixelHeight_);
         if (!t) return nullptr;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // Blending into a clear target leaves colours multiplied by their alpha; laying the
+        // target over the frame must not multiply them again. SDL's software renderer knows
+        // only its own blend modes, so there the target is turned back into plain colours.
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (SDL_SetTextureBlendMode(t, premultiplied) != 0) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            gridTargetsPlain_ = true;
+        }
         gridTargets_.push_back(t);
     }
     return gridTargets_[depth];
+}
+
+void SceneRenderer::unpremultiply(SDL_Texture* target) {
+    gridPixels_.resize(size_t(pixelWidth_) * size_t(pixelHeight_));
+    const int pitch = pixelWidth_ * 4;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, gridPixels_.data(),
+                             pitch) != 0)
+        return;
+    for (std::uint32_t& p : gridPixels_) {
+        const Uint32 a = p >> 24;
+        if (a == 0 || a == 255) continue;
+        auto plain = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+        p = a << 24 | plain(p >> 16 & 0xff) << 16 | plain(p >> 8 & 0xff) << 8 | plain(p & 0xff);
+    }
+    SDL_UpdateTexture(target, nullptr, gridPixels_.data(), pitch);
 }
 
 // The children are drawn into an off-screen picture of the frame, which is then laid over
@@ -147,6 +171,7 @@ void SceneRenderer::drawGrid(NodeGrid& grid, const Affine& toPixels) {
     ++gridDepth_;
     drawChildren(&grid, toPixels, false);
     --gridDepth_;
+    if (gridTargetsPlain_) unpremultiply(target);
     SDL_SetRenderTarget(renderer_, outer);
 
     const Size win = Director::instance().getWinSize();
