@@ -53,7 +53,7 @@ void BathRoom_Cleaning_View::tapMirror(eng::Vec2 p) {
     markOpened(nodes.mirrorCrack);
     nodes.mirrorPointer->stopAllActions();
     nodes.mirrorPointer->setVisible(false);
-    openPopup(nodes.mirrorPopup, s());
+    nodes.mirrorPopup->runAction(growOpen({.scale = s(), .glide = PopupGlide::BackInOut}));
     SCHEDULE_ONCE(Touch_Method, 0.5f);
     SCHEDULE_ONCE(Mirror_Move_Indication_Method, 0.5f);
 }
@@ -65,7 +65,7 @@ void BathRoom_Cleaning_View::tapPipe(eng::Vec2 p) {
     markOpened(nodes.pipePointer);
     nodes.pipePointer->stopAllActions();
     nodes.pipePointer->setVisible(false);
-    openPopup(nodes.pipePopup, s());
+    nodes.pipePopup->runAction(growOpen({.scale = s(), .glide = PopupGlide::BackInOut}));
     SCHEDULE_ONCE(Touch_Method, 0.5f);
     SCHEDULE_ONCE(Pipe_Move_Indication_Method, 0.5f);
 }

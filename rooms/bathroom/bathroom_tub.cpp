@@ -39,7 +39,7 @@ void BathRoom_Cleaning_View::tapTub(eng::Vec2 p) {
     playEffectOnce(kPopupOnSound);
     lockTouches();
     nodes.tubPointer->setVisible(false);
-    nodes.tubPopup->runAction(growOpen(s()));
+    nodes.tubPopup->runAction(growOpen({.scale = s()}));
     // Still off the left edge; they slide in as their tasks come.
     for (eng::Sprite* tool : {nodes.brushPanel, nodes.brush, nodes.spray})
         tool->runAction(showAfter(0.5f));

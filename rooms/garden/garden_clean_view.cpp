@@ -101,7 +101,7 @@ void Garden_Clean_View::stepBurst(const char* file, eng::Vec2 where) {
 
 void Garden_Clean_View::openPopup(eng::Layer* popup) {
     playEffectOnce(kPopupOnSound);
-    popup->runAction(growOpen(s()));
+    popup->runAction(growOpen({.scale = s()}));
     lockTouches();
     SCHEDULE_ONCE(Touch_Method, 0.5f);
 }

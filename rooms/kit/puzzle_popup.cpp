@@ -96,11 +96,6 @@ bool PuzzlePopup::finish(Room& room) const {
     return true;
 }
 
-void openPopup(eng::Layer* popup, float s) {
-    popup->runAction(easedMove(0.5f, {0, 0}));
-    popup->runAction(eng::ScaleTo::create(0.5f, s));
-}
-
 void closePopup(eng::Layer* popup, eng::Vec2 home) {
     popup->runAction(after(0.6f, easedMove(0.5f, home)));
     popup->runAction(after(0.6f, eng::EaseBackInOut(eng::ScaleTo::create(0.5f, 0))));

@@ -66,7 +66,6 @@ struct PuzzlePopup {
     bool finish(Room& room) const;
 };
 
-// The pop-up grows out of what was tapped: to the canvas corner and full scale in 0.5 s.
-void openPopup(eng::Layer* popup, float s);
-// After 0.6 s it shrinks back onto `home` (points) in 0.5 s.
+// A puzzle pop-up opens with growOpen, its move eased back-in-out; after 0.6 s it shrinks back onto
+// `home` (points) in 0.5 s.
 void closePopup(eng::Layer* popup, eng::Vec2 home);

@@ -10,9 +10,24 @@ inline eng::ActionPtr easedMove(float seconds, eng::Vec2 to) {
     return eng::EaseBackInOut(eng::MoveTo::create(seconds, to));
 }
 
-// A pop-up coming in: 0.5 s from where it waits to the canvas's origin, growing to scale `s`.
-inline eng::ActionPtr growOpen(float s) {
-    return eng::Spawn::create(eng::MoveTo::create(0.5f, {0, 0}), eng::ScaleTo::create(0.5f, s));
+// How a pop-up's move to the canvas's origin is eased while it grows in.
+enum class PopupGlide { Straight, BackInOut };
+
+struct PopupOpening {
+    float scale;
+    PopupGlide glide = PopupGlide::Straight;
+};
+
+// A pop-up coming in: 0.5 s from where it waits to the canvas's origin, growing to its scale.
+inline eng::ActionPtr growOpen(PopupOpening opening) {
+    constexpr float kSeconds = 0.5f;
+    constexpr eng::Vec2 kOrigin{0, 0};
+    eng::ActionPtr move;
+    if (opening.glide == PopupGlide::BackInOut)
+        move = eng::EaseBackInOut(eng::MoveTo::create(kSeconds, kOrigin));
+    else
+        move = eng::MoveTo::create(kSeconds, kOrigin);
+    return eng::Spawn::create(std::move(move), eng::ScaleTo::create(kSeconds, opening.scale));
 }
 
 // `action` after a wait of `seconds`.

@@ -73,7 +73,7 @@ void Kitchen_Cleaning_View::openBasin(eng::Vec2 p) {
     playEffectOnce(kPopupOnSound);
     lockTouches();
     nodes.basinHintPointer->setVisible(false);
-    nodes.basinPopup->runAction(growOpen(s()));
+    nodes.basinPopup->runAction(growOpen({.scale = s()}));
     nodes.bottleThumb->runAction(after(0.8f, easedMove(0.5f, at(kBottleThumbHome))));
     for (eng::Sprite* tool : {nodes.brush, nodes.shower, nodes.bottleThumb}) {
         tool->setVisible(false);
