@@ -65,9 +65,11 @@ void BathRoom_Cleaning_View::drainTub() {
     nodes.tapHit->setPosition(at(kTapHitSecond));
     nodes.tubWater->runAction(eng::MoveTo::create(2, at(kDrainAt)));
     nodes.brushPanel->runAction(after(2, easedMove(1, at(kBrushPanelIn))));
-    nodes.spray->runAction(after(2.5f, easedMove(1, at(kSprayHome))));
-    // Twice, half a second apart, as the brush panel and then the spray come in.
-    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 2.5f, .times = 2, .apart = 0.5f});
+    // The swoosh twice, half a second apart, as the brush panel and then the spray come in.
+    arrive(nodes.spray, {.to = kSprayHome,
+                         .wait = 2.5f,
+                         .seconds = 1,
+                         .swoosh = {.after = 2.5f, .times = 2, .apart = 0.5f}});
     SCHEDULE_ONCE(Spray_Pointer_Move_Method, 3.0f);
     SCHEDULE_ONCE(Appreciation_Sound, 2.0f);
     SCHEDULE_ONCE(Water_Scale_Zero_Particle, 2.0f);

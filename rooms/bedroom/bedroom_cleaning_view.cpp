@@ -104,17 +104,9 @@ void Bedroom_Cleaning_View::touchEnded(eng::Vec2 /*p*/) {
     releaseThumbs(wallJigsaw());
 }
 
-void Bedroom_Cleaning_View::toolComesTwice(float first, float second) {
-    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = first, .times = 2, .apart = second - first});
-}
-
 void Bedroom_Cleaning_View::leaveRight(eng::Node* tool) {
     tool->runAction(
         after(0.5f, easedMove(0.5f, {kOffRightX * layout.ratioX, tool->getPositionY()})));
-}
-
-void Bedroom_Cleaning_View::slideIn(eng::Node* tool, float wait, eng::Vec2 home) {
-    tool->runAction(after(wait, easedMove(0.5f, at(home))));
 }
 
 void Bedroom_Cleaning_View::playAfter(float seconds, const char* file) {

@@ -55,11 +55,8 @@ class Bedroom_Cleaning_View : public Room {
     void touchEnded(eng::Vec2 p) override;
 
     void startOpening();
-    // Swoosh twice, at `first` and `second` seconds from now.
-    void toolComesTwice(float first, float second);
-    // A finished tool goes off the right edge at its height after 0.5 s; the next comes in.
+    // A finished tool goes off the right edge at its height after 0.5 s.
     void leaveRight(eng::Node* tool);
-    void slideIn(eng::Node* tool, float wait, eng::Vec2 home);
     // A cleaning tool taken: its looped sound starts paused and touches lock.
     void takeTool(int& state, unsigned& soundId, const char* loop);
     // A cleaning tool let go short: every effect stops and it flies back to `home`.

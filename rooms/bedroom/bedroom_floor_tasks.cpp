@@ -31,8 +31,7 @@ Litter Bedroom_Cleaning_View::rubbish() {
 
 // The bin has left: the mop comes in.
 void Bedroom_Cleaning_View::bringMop() {
-    toolComesTwice(1.0f, 1.5f);
-    slideIn(nodes.mop, 1.5f, kMopHome);
+    arrive(nodes.mop, {.to = kMopHome, .wait = 1.5f, .swoosh = twice(1.0f, 1.5f)});
 }
 
 // The mop keeps whatever it was doing (a slide still under way goes on) and its scale.
@@ -64,9 +63,8 @@ void Bedroom_Cleaning_View::finishMopIfDry() {
     mopState = kToolDone;
     for (int j = 1; j <= kPuddleCount; ++j) nodes.waterPointer[j]->setVisible(false);
     leaveRight(nodes.mop);
-    slideIn(nodes.broom, 1.5f, kBroomHome);
+    arrive(nodes.broom, {.to = kBroomHome, .wait = 1.5f, .swoosh = twice(0.5f, 1.5f)});
     SCHEDULE_ONCE(Touch_Method, 1.5f);
-    toolComesTwice(0.5f, 1.5f);
 }
 
 void Bedroom_Cleaning_View::releaseMop() {
@@ -97,9 +95,8 @@ void Bedroom_Cleaning_View::dragBroom(eng::Vec2 p) {
     broomState = kToolDone;
     nodes.broomPointer->setVisible(false);
     leaveRight(nodes.broom);
-    slideIn(nodes.towel, 1.0f, kTowelHome);
+    arrive(nodes.towel, {.to = kTowelHome, .wait = 1.0f, .swoosh = twice(0.5f, 1.0f)});
     SCHEDULE_ONCE(Touch_Method, 1.5f);
-    toolComesTwice(0.5f, 1.0f);
 }
 
 void Bedroom_Cleaning_View::releaseBroom() {

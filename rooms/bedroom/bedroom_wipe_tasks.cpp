@@ -53,9 +53,8 @@ void Bedroom_Cleaning_View::finishTowel() {
     burst(kCleanParticles, nodes.mirrorDirt->getPosition());
     SCHEDULE_ONCE(Appreciation_Sound, 0.2f);
     nodes.towel->runAction(leaveLeft(nodes.towel, layout));
-    slideIn(nodes.duster, 1.0f, kDusterHome);
+    arrive(nodes.duster, {.to = kDusterHome, .wait = 1.0f, .swoosh = twice(0.5f, 1.0f)});
     SCHEDULE_ONCE(Touch_Method, 1.5f);
-    toolComesTwice(0.5f, 1.0f);
 }
 
 void Bedroom_Cleaning_View::releaseTowel() {

@@ -79,10 +79,12 @@ void Hand_View::endPasteOnce() {
     nodes.pasteInUse->runAction(eng::Sequence::create(
         after(1.5f, backOut(0.5f, at({kToolWaitingX, kPasteInUseHome.y}))), eng::Hide::create()));
     nodes.paste->runAction(after(2, backOut(0.5f, at({kToolWaitingX, kPasteHome.y}))));
-    nodes.bandage1->runAction(after(3, backOut(0.5f, at(kBandage1Home))));
+    arrive(nodes.bandage1, {.to = kBandage1Home,
+                            .wait = 3,
+                            .glide = ToolGlide::BackOut,
+                            .swoosh = {.after = 2, .times = 2, .apart = 1}});
     nodes.pasteSpot[1]->setOpacity(kPasteTaskOverOpacity);
     SCHEDULE_ONCE(Touch_Method, 3.5f);
-    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 2, .times = 2, .apart = 1});
 }
 
 void Hand_View::releasePaste() {

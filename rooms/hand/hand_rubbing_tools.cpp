@@ -92,10 +92,10 @@ bool Hand_View::rubWith(const RubbingTool& tool, eng::Vec2 p) {
     return true;
 }
 
-void Hand_View::scheduleHandOver() {
+// The old tool's swoosh out and the new one's in, as the next tool slides to its place.
+void Hand_View::handOverTo(eng::Node* tool, eng::Vec2 home) {
+    arrive(tool, {.to = home, .wait = 2, .swoosh = {.after = 1, .times = 2, .apart = 1}});
     SCHEDULE_ONCE(Touch_Method, 2.5f);
-    // The old tool's swoosh out and the new one's in.
-    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 1, .times = 2, .apart = 1});
 }
 
 // ---- the shower ----
@@ -121,8 +121,7 @@ void Hand_View::dragShower(eng::Vec2 p) {
     nodes.showerInUse->runAction(after(0.3f, moveHomeAndHide(at(kShowerInUseHome))));
     nodes.shower->runAction(
         eng::Sequence::create(showAfter(0.8f), leaveLeft(nodes.shower, layout, 0.2f)));
-    nodes.bud->runAction(after(2, easedMove(0.5f, at(kBudHome))));
-    scheduleHandOver();
+    handOverTo(nodes.bud, kBudHome);
 }
 
 void Hand_View::releaseShower() {
@@ -154,8 +153,7 @@ void Hand_View::dragBud(eng::Vec2 p) {
     nodes.budInUse->runAction(after(0.3f, moveHomeAndHide(at(kBudInUseHome))));
     nodes.bud->runAction(
         eng::Sequence::create(showAfter(0.8f), leaveLeft(nodes.bud, layout, 0.2f)));
-    nodes.injection->runAction(after(2, easedMove(0.5f, at(kInjectionHome))));
-    scheduleHandOver();
+    handOverTo(nodes.injection, kInjectionHome);
 }
 
 void Hand_View::releaseBud() {
@@ -183,10 +181,9 @@ void Hand_View::dragCotton(eng::Vec2 p) {
     nodes.cotton->runAction(
         eng::Sequence::create(easedMove(0.5f, at(kCottonHome)), eng::DelayTime::create(0.5f),
                               backOut(0.5f, at({kToolWaitingX, kCottonHome.y}))));
-    nodes.ice->runAction(after(2, easedMove(0.5f, at(kIceHome))));
     nodes.iceInUse->runAction(after(2, easedMove(0.5f, at(kIceInUseHome))));
     toolStep = kIceReady;
-    scheduleHandOver();
+    handOverTo(nodes.ice, kIceHome);
 }
 
 void Hand_View::releaseCotton() {
@@ -215,11 +212,10 @@ void Hand_View::dragIce(eng::Vec2 p) {
     nodes.iceInUse->runAction(
         eng::Sequence::create(easedMove(0.5f, at(kIceInUseHome)), eng::Hide::create(),
                               backOut(0.5f, at({kToolWaitingX, kIceInUseHome.y}))));
-    nodes.spray->runAction(after(2, easedMove(0.5f, at(kSprayHome))));
     nodes.sprayInUse->runAction(after(2, easedMove(0.5f, at(kSprayInUseHome))));
     nodes.sprayJet->runAction(after(2, easedMove(0.5f, at(kSprayInUseHome))));
     toolStep = kSprayReady;
-    scheduleHandOver();
+    handOverTo(nodes.spray, kSprayHome);
 }
 
 void Hand_View::releaseIce() {
@@ -253,10 +249,9 @@ void Hand_View::dragSpray(eng::Vec2 p) {
         moveHomeAndHide(at(kSprayInUseHome)), eng::DelayTime::create(0.5f), backOut(0.5f, gone)));
     nodes.sprayJet->setVisible(false);
     nodes.sprayJet->runAction(backOut(0.5f, gone));
-    nodes.paste->runAction(after(2, easedMove(0.5f, at(kPasteHome))));
     nodes.pasteInUse->runAction(after(2, easedMove(0.5f, at(kPasteInUseHome))));
     toolStep = kPasteReady;
-    scheduleHandOver();
+    handOverTo(nodes.paste, kPasteHome);
 }
 
 void Hand_View::releaseSpray() {

@@ -68,8 +68,9 @@ void Hand_View::inject(int i) {
         // The last pimple: the syringe leaves and the cotton comes.
         nodes.injection->runAction(
             eng::Sequence::create(showAfter(2.3f), leaveLeft(nodes.injection, layout, 0.3f)));
-        nodes.cotton->runAction(after(3.4f, easedMove(0.5f, at(kCottonHome))));
-        SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 2.4f, .times = 2, .apart = 1});
+        arrive(
+            nodes.cotton,
+            {.to = kCottonHome, .wait = 3.4f, .swoosh = {.after = 2.4f, .times = 2, .apart = 1}});
         SCHEDULE_ONCE(Touch_Method, 3.9f);
     } else {
         nodes.injection->runAction(eng::Sequence::create(

@@ -55,7 +55,7 @@ class Hand_View : public Room {
     // One move of a held rubbing tool; true when its task ended in it.
     bool rubWith(const RubbingTool& tool, eng::Vec2 p);
     // What every rubbing task's end schedules once its hand-over is under way.
-    void scheduleHandOver();
+    void handOverTo(eng::Node* tool, eng::Vec2 home);
 
     void pickUpShower(eng::Vec2 p);
     void dragShower(eng::Vec2 p);

@@ -1,6 +1,7 @@
 #include "rooms/kit/room.h"
 
 #include "rooms/kit/exit_popup_opener.h"
+#include "rooms/kit/room_actions.h"
 #include "rooms/kit/room_completion.h"
 #include "rooms/kit/room_setup.h"
 #include "rooms/kit/room_sounds.h"
@@ -51,6 +52,16 @@ void Room::onKeyReleased(eng::KeyCode /*key*/) {
 
 void Room::Tool_Come_Sound(float /*elapsed*/) {
     playEffectOnce(kToolComeSound);
+}
+
+void Room::arrive(eng::Node* tool, const ToolArrival& arrival) {
+    auto move = eng::MoveTo::create(arrival.seconds, at(arrival.to));
+    tool->runAction(after(arrival.wait, arrival.glide == ToolGlide::BackOut
+                                            ? eng::EaseBackOut(std::move(move))
+                                            : eng::EaseBackInOut(std::move(move))));
+    scheduleRepeated(
+        *this, [this](float elapsed) { Tool_Come_Sound(elapsed); }, "Tool_Come_Sound",
+        arrival.swoosh);
 }
 
 void Room::Appreciation_Sound(float /*elapsed*/) {

@@ -13,6 +13,7 @@
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "rooms/kit/room_header.h"
+#include "rooms/kit/tool_arrival.h"
 #include "shell/screen_layout.h"
 
 // A picture behind everything else, at the uniform scale: at the window's centre, or at a
@@ -46,6 +47,8 @@ class Room : public eng::Layer {
     eng::Vec2 at(eng::Vec2 design) const { return layout.at(design); }
     float s() const { return layout.scale(); }
     const ScreenLayout& screenLayout() const { return layout; }
+    // The next tool sliding in, with its swoosh.
+    void arrive(eng::Node* tool, const ToolArrival& arrival);
     // A particle effect on the room's layer at the uniform scale, named after its file.
     eng::ParticleSystem* burst(const char* file, eng::Vec2 where);
     // Sets the touch lock; Touch_Method lifts it.

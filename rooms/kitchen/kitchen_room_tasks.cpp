@@ -53,10 +53,18 @@ Litter Kitchen_Cleaning_View::rubbish() {
             .rule = kRubbishBin};
 }
 
+// The next tool in, as each one before it leaves: the swoosh for the old one going and the new
+// one coming.
+constexpr ToolArrival kMopArrives{
+    .to = kMopArrival, .wait = 2.5f, .swoosh = {.after = 1.5f, .times = 2, .apart = 1}};
+constexpr ToolArrival kBackgroundTowelArrives{
+    .to = kBackgroundTowelHome, .wait = 1.5f, .swoosh = {.after = 0.5f, .times = 2, .apart = 1}};
+constexpr ToolArrival kCobwebToolArrives{
+    .to = kCobwebToolHome, .wait = 1.5f, .swoosh = {.after = 0.5f, .times = 2, .apart = 1}};
+
 // The bin has left: the mop comes in.
 void Kitchen_Cleaning_View::bringMop() {
-    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 1.5f, .times = 2, .apart = 1});
-    nodes.mop->runAction(after(2.5f, easedMove(0.5f, at(kMopArrival))));
+    arrive(nodes.mop, kMopArrives);
 }
 
 void Kitchen_Cleaning_View::pickUpMop(eng::Vec2 p) {
@@ -90,9 +98,8 @@ void Kitchen_Cleaning_View::finishMop() {
     mop.finish(kMopDone);
     setAllVisible(nodes.mopPointer, kStainCount, false);
     nodes.mop->runAction(leaveLeft(nodes.mop, layout));
-    nodes.backgroundTowel->runAction(after(1.5f, easedMove(0.5f, at(kBackgroundTowelHome))));
+    arrive(nodes.backgroundTowel, kBackgroundTowelArrives);
     SCHEDULE_ONCE(Touch_Method, 2.0f);
-    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 0.5f, .times = 2, .apart = 1});
 }
 
 // Home is a little right of where the mop first came in.
@@ -144,11 +151,11 @@ void Kitchen_Cleaning_View::finishBackgroundTowel() {
     backgroundTowel.finish(kTowelDone);
     nodes.backgroundTowelPointer->setVisible(false);
     nodes.backgroundTowel->runAction(leaveLeft(nodes.backgroundTowel, layout));
-    nodes.cobwebTool->runAction(after(1.5f, easedMove(0.5f, at(kCobwebToolHome))));
     SCHEDULE_ONCE(Touch_Method, 0.5f);
     SCHEDULE_ONCE(Appreciation_Sound, 0.5f);
     SCHEDULE_ONCE(Towel_Particle_Method, 0.5f);
-    SCHEDULE_REPEATED(Tool_Come_Sound, {.after = 0.5f, .times = 2, .apart = 1});
+    // After the compliment: the swoosh sounds last in that frame.
+    arrive(nodes.cobwebTool, kCobwebToolArrives);
 }
 
 void Kitchen_Cleaning_View::releaseBackgroundTowel() {
