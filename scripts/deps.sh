@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config git
+    build-essential dpkg-dev cmake pkg-config git
     clang-14 libclang-rt-14-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev nlohmann-json3-dev

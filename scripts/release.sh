@@ -10,7 +10,8 @@
 #   bash scripts/release.sh --test    also play them as installed (tests/release/release_test.py):
 #                                     the .deb unpacked into a folder, and as root installed with
 #                                     apt and removed; the zip from a plain static server
-# Builds only what the packages hold, so after scripts/test.sh it packs without compiling.
+# Builds only what the packages hold, so after scripts/test.sh it packs without compiling;
+# SN_JOBS=N builds with N jobs instead of one per core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,7 +25,7 @@ esac
 bash scripts/deps.sh lintian desktop-file-utils appstream dpkg-dev man-db
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
-jobs=$(nproc)
+jobs=${SN_JOBS:-$(nproc)}
 
 # The Debian package follows Debian's layout for games (/usr/games); the program finds its
 # assets the same way from there as from bin/.

@@ -59,6 +59,7 @@ std::vector<std::string> assetCandidates(const std::string& programDir,
     const fs::path dir = fs::path(programDir).lexically_normal();
     std::vector<std::string> candidates = {(dir / "assets").lexically_normal().string(),
                                            (dir / installedRelative).lexically_normal().string()};
+    if (build.dir.empty()) return candidates;
     const fs::path inBuild = dir.lexically_relative(fs::path(build.dir).lexically_normal());
     if (!inBuild.empty() && *inBuild.begin() != "..") candidates.push_back(build.assets);
     return candidates;

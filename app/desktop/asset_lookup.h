@@ -17,7 +17,7 @@ struct AssetLookup {
 };
 
 // Where the program was built: its build folder and the assets that build reads (which may be
-// another build's).
+// another build's). Empty for a release, which has no build folder to fall back on.
 struct BuildTree {
     std::string dir;
     std::string assets;

@@ -89,8 +89,12 @@ AssetLookup defaultAssets() {
         programDir = base;
         SDL_free(base);
     }
-    return findAssets(
-        assetCandidates(programDir, SN_INSTALLED_ASSET_DIR, {SN_BUILD_DIR, SN_BUILD_ASSET_DIR}));
+#if defined(SN_BUILD_DIR)
+    const BuildTree build{SN_BUILD_DIR, SN_BUILD_ASSET_DIR};
+#else
+    const BuildTree build{};
+#endif
+    return findAssets(assetCandidates(programDir, SN_INSTALLED_ASSET_DIR, build));
 #endif
 }
 

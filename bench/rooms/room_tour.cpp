@@ -58,7 +58,7 @@ void print(const TourWatch& watch, size_t rooms) {
 desktop::Session windowSession() {
     desktop::Session session;
     session.options.seed = 1;
-    session.assetRoot = desktop::defaultAssets().root;
+    session.assetRoot = SN_ASSET_DIR;
     session.entry = &sparklenook_app_init;
     return session;
 }

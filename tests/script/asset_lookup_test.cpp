@@ -46,6 +46,10 @@ TEST(AssetLookupTest, CandidatesRunFromBesideTheProgramToTheBuildTree) {
     for (const Case& c : cases)
         EXPECT_EQ(desktop::assetCandidates(c.programDir, "../share/sparklenook", build), c.want)
             << c.programDir;
+    // A release's program knows no build folder, wherever it runs.
+    const std::vector<std::string> release = {"/src/build/ci/assets",
+                                              "/src/build/share/sparklenook"};
+    EXPECT_EQ(desktop::assetCandidates("/src/build/ci", "../share/sparklenook", {}), release);
 }
 
 TEST(AssetLookupTest, TheFirstFolderWithAnIndexIsTakenWhenComplete) {
