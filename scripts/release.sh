@@ -5,7 +5,8 @@
 #   SHA256SUMS
 # then checks them as a distribution would (lintian, desktop-file-validate, appstreamcli, the
 # man page) and packs a second time to prove the same tree gives the same bytes. Dates inside
-# come from the last commit (SOURCE_DATE_EPOCH).
+# come from the last commit (SOURCE_DATE_EPOCH); the ci preset's program is hardened and holds
+# no path of its folder, so a build of the same commit elsewhere gives the same program.
 #   bash scripts/release.sh           build what is missing, pack, check
 #   bash scripts/release.sh --test    also play them as installed (tests/release/release_test.py):
 #                                     the .deb unpacked into a folder, and as root installed with
@@ -50,7 +51,21 @@ pack dist
 
 deb=dist/sparklenook_${version}_amd64.deb
 echo "== lintian"
-lintian --fail-on error,warning --display-info "$deb"
+lintian_said=$(lintian --fail-on error,warning --display-info "$deb") ||
+    { echo "$lintian_said"; exit 1; }
+echo "$lintian_said"
+# Its hardening tags are only informative; the program must not lose what dpkg-buildflags gave.
+if grep -q "hardening-" <<<"$lintian_said"; then
+    echo "the program is built without part of Debian's hardening (the ci preset's SN_RELEASE)" >&2
+    exit 1
+fi
+# Any path of this folder in the program (its debug info included, which its build id hashes)
+# would make a build of the same commit elsewhere give other bytes.
+echo "== the program holds no path of the folder it was built in"
+if grep -qaF -e "$PWD" -e "$(pwd -P)" build/ci/sparklenook; then
+    echo "build/ci/sparklenook holds the path $PWD: a build in another folder would differ" >&2
+    exit 1
+fi
 echo "== desktop-file-validate, appstreamcli, man"
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work"/root/usr/share/applications/*.desktop
