@@ -37,6 +37,22 @@ apt-get "${apt_opts[@]}" -q update
 
 dir_of() { find "$src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n1; }
 
+# FreeType with only what the game's one font needs: it is OpenType with CFF outlines (Comic
+# Neue), drawn antialiased with the CFF driver's own hinting. The other font drivers, the
+# auto-hinter and the other renderers were a fifth of the program; glyph names need no Adobe
+# list and there are no Mac resource forks or SVG glyphs to read.
+ft=$(dir_of freetype)
+cat >"$ft/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
+sed -i -E 's@^#define (FT_CONFIG_OPTION_(ADOBE_GLYPH_LIST|MAC_FONTS|SVG))$@/* #undef \1 */@' \
+    "$ft/include/freetype/config/ftoption.h"
+
 build() {
     local dir=$1
     shift
@@ -66,14 +82,22 @@ pugi=$!
 (build_zlib "$(dir_of zlib)" &&
     build "$(dir_of libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
         -DZLIB_ROOT="$prefix" &&
-    build "$(dir_of freetype)" -DFT_REQUIRE_ZLIB=TRUE -DZLIB_ROOT="$prefix" \
+    build "$ft" -DFT_REQUIRE_ZLIB=TRUE -DZLIB_ROOT="$prefix" \
         -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE -DFT_DISABLE_HARFBUZZ=TRUE \
         -DFT_DISABLE_BROTLI=TRUE) &
 png=$!
 # SDL's own iconv does the little the game needs (UTF-8 to and from UCS); the C library's
-# would bring its tables for every legacy charset into the program.
+# would bring its tables for every legacy charset into the program. The game needs video,
+# events, sound and timers: no joysticks, haptics, sensors, battery or locale, no dummy drivers.
+# The software renderer draws only a script's shots: it keeps SDL's general blitter, without the
+# fast paths for blending, scaling, YUV, RLE, 565 and sub-byte pixels; pictures still load
+# through the fast format conversions.
 build "$(dir_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
-    -DSDL_SYSTEM_ICONV=OFF
+    -DSDL_SYSTEM_ICONV=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+    -DSDL_LOCALE=OFF -DSDL_HIDAPI=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \
+    -DSDL_DUMMYAUDIO=OFF -DSDL_DISKAUDIO=OFF \
+    -DCMAKE_C_FLAGS="-DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_AUTO=0 \
+-DSDL_HAVE_BLIT_N_RGB565=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
 wait $pugi $png
 
 build "$(dir_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
