@@ -28,8 +28,10 @@ jobs=${SN_JOBS:-$(nproc)}
 prefix=${SN_WEB_CACHE:-$HOME/.cache/sparklenook-web}/prefix
 bash scripts/web/build_libs.sh
 
-# The pictures at one pixel per design unit, and the sounds, from a native asset build.
-cmake -S . -B build/web-assets -DCMAKE_BUILD_TYPE=Release -DSN_PICTURE_SCALE=1 >/dev/null
+# The pictures at one pixel per design unit, and the sounds encoded for the web, from a
+# native asset build.
+cmake -S . -B build/web-assets -DCMAKE_BUILD_TYPE=Release -DSN_PICTURE_SCALE=1 \
+    -DSN_SOUND_ENCODING=web >/dev/null
 cmake --build build/web-assets --target assets -j "$jobs"
 
 dense=${SN_WEB_ASSETS_2X:+$(realpath "$SN_WEB_ASSETS_2X")}

@@ -10,6 +10,12 @@ set(SN_ASSET_TOOLS_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "")
 set(SN_ASSET_PALETTE ${PROJECT_SOURCE_DIR}/assets/pictures/palette.txt CACHE INTERNAL "")
 set(SN_ASSET_STYLE ${PROJECT_SOURCE_DIR}/assets/pictures/style.css CACHE INTERNAL "")
 set(SN_SOUNDFONT /usr/share/sounds/sf2/FluidR3_GM.sf2 CACHE INTERNAL "")
+# "web" makes the sounds smaller for a phone's network (tools/make_sound.py says how).
+set(SN_SOUND_ENCODING native CACHE STRING "how the sounds are encoded: native or web")
+set_property(CACHE SN_SOUND_ENCODING PROPERTY STRINGS native web)
+if(NOT SN_SOUND_ENCODING MATCHES "^(native|web)$")
+    message(FATAL_ERROR "SN_SOUND_ENCODING is native or web, not '${SN_SOUND_ENCODING}'")
+endif()
 
 function(sn_require_program var program package)
     find_program(${var} ${program})
@@ -115,7 +121,7 @@ function(sn_asset_sound name kind source)
     endif()
     add_custom_command(OUTPUT ${mp3}
         COMMAND ${SN_PYTHON} ${SN_ASSET_TOOLS_DIR}/make_sound.py ${kind} ${src} ${mp3}
-                --work ${asset_work_dir}/sound ${soundfont}
+                --work ${asset_work_dir}/sound --encoding ${SN_SOUND_ENCODING} ${soundfont}
         DEPENDS ${src} ${SN_ASSET_TOOLS_DIR}/make_sound.py
         COMMENT "Sound ${name}" VERBATIM)
     set_property(GLOBAL APPEND PROPERTY SN_ASSET_OUTPUTS_${asset_target} ${mp3})

@@ -12,10 +12,12 @@ Kinds:
           phrase short with a fade
 
 Every result is brought to the same short-term loudness (the loudest 0.4 s), never above
--1 dBFS peak, and encoded with lame. A loop is encoded with one MP3 frame of its own end
-before it and of its start after it, and the LAME tag's delay and padding are widened to
-hide them: a gapless decoder then plays exactly the loop, and the encoder saw the samples
-on both sides of the seam, so the seam does not click.
+-1 dBFS peak, and encoded with lame, for an installed game ("--encoding native") or for the
+web ("--encoding web": variable bitrates, a third fewer bytes for a phone's network). A loop
+is encoded with one MP3 frame of its own end before it and of its start after it, and the
+LAME tag's delay and padding are widened to hide them: a gapless decoder then plays exactly
+the loop, and the encoder saw the samples on both sides of the seam, so the seam does not
+click.
 """
 import argparse
 import os
@@ -27,6 +29,8 @@ import wave
 RATE = 44100
 TARGET_RMS_DB = -16.0
 PEAK_LIMIT_DB = -1.0
+# What the MP3 may reach once decoded: its overshoot of the source's peak must not clip.
+DECODED_PEAK_LIMIT_DB = -0.3
 VOICE = "(voice_cmu_us_slt_arctic_hts)"
 
 
@@ -35,6 +39,12 @@ def run(*command):
     if result.returncode != 0:
         sys.exit(f"{' '.join(command)}\n{result.stderr.strip()}")
     return result
+
+
+def sox(*args):
+    """sox seeding its noise and dither alike every time, so a rebuild gives the same bytes
+    (and the web's packages keep their names)."""
+    return run("sox", "-R", *args)
 
 
 def recipe(path):
@@ -62,7 +72,7 @@ def speech(source, work):
     raw = work + ".voice.wav"
     run("text2wave", "-eval", VOICE, text_file, "-o", raw)
     shaped = work + ".wav"
-    run("sox", raw, "-r", str(RATE), "-c", "1", "-b", "16", shaped,
+    sox(raw, "-r", str(RATE), "-c", "1", "-b", "16", shaped,
         "silence", "1", "0.02", "0.3%", "reverse", "silence", "1", "0.02", "0.3%", "reverse",
         "pitch", entries.get("pitch", "250"), "tempo", "-s", entries.get("tempo", "0.9"),
         "highpass", "90", "compand", "0.01,0.2", "6:-50,-40,-20,-12,0,-6", "0", "-90", "0.01",
@@ -85,13 +95,13 @@ def synth(source, work):
     files = []
     for i, args in enumerate(parts):
         part = f"{work}.part{i}.wav"
-        run("sox", "-n", "-r", str(RATE), "-c", "1", "-b", "16", part, *args)
+        sox("-n", "-r", str(RATE), "-c", "1", "-b", "16", part, *args)
         files.append(part)
     mixed = work + ".wav"
     if len(files) == 1:
-        run("sox", files[0], mixed, *post)
+        sox(files[0], mixed, *post)
     else:
-        run("sox", "-m", *files, mixed, *post)
+        sox("-m", *files, mixed, *post)
     return mixed
 
 
@@ -116,18 +126,18 @@ def abc(source, work, soundfont):
     if loop:
         seconds = float(loop.group(1))
         samples = f"{seconds * RATE:.0f}s"
-        run("sox", rendered, "-b", "16", out, "trim", samples, samples)
+        sox(rendered, "-b", "16", out, "trim", samples, samples)
     elif length:
-        run("sox", rendered, "-b", "16", out, "trim", "0", length.group(1),
+        sox(rendered, "-b", "16", out, "trim", "0", length.group(1),
             "fade", "t", "0", "-0", "0.6")
     else:
-        run("sox", rendered, "-b", "16", out, "reverse", "silence", "1", "0.02", "0.1%",
+        sox(rendered, "-b", "16", out, "reverse", "silence", "1", "0.02", "0.1%",
             "fade", "t", "0.05", "reverse")
     return out
 
 
 def stats(path):
-    report = run("sox", path, "-n", "stats", "-w", "0.4").stderr
+    report = sox(path, "-n", "stats", "-w", "0.4").stderr
     values = {}
     for line in report.splitlines():
         match = re.match(r"(Pk lev dB|RMS Pk dB)\s+(-?[0-9.]+|-inf)", line)
@@ -142,7 +152,7 @@ def normalise(path, work):
         sys.exit(f"{path}: the sound is silent")
     gain = min(TARGET_RMS_DB - loudness, PEAK_LIMIT_DB - peak)
     out = work + ".norm.wav"
-    run("sox", path, out, "gain", f"{gain:.2f}")
+    sox(path, out, "gain", f"{gain:.2f}")
     return out
 
 
@@ -175,6 +185,32 @@ def widen_lame_tag(mp3, extra):
     mp3[lame + 34:lame + 36] = bytes([crc >> 8, crc & 0xFF])
 
 
+# lame's settings by encoding and kind, mono where the source is mono. The web's: voices (a
+# 32 kHz voice, mono) at -V6; effects (hiss and sparkles up to 20 kHz, mono) at -V4, clean up
+# to 17.5 kHz (-V5 cuts at 16.5 kHz and leaves holes in a hiss above 12 kHz); jingles and the
+# loop (stereo, mostly below 4 kHz) at -V5 and -V6. The rate stays 44.1 kHz, so a loop keeps
+# its length in samples and its wrap stays one frame.
+MODES = {
+    "native": {"mono": ["-b", "96"], "stereo": ["-b", "128"]},
+    "web": {"speech": ["-V", "6"], "sox": ["-V", "4"], "abc": ["-V", "5"], "loop": ["-V", "6"]},
+}
+
+
+def lame_mode(encoding, kind, looped, channels):
+    table = MODES[encoding]
+    if encoding == "native":
+        rate = table["mono" if channels == 1 else "stereo"]
+    else:
+        rate = table["loop" if looped else kind] + ["--resample", str(RATE / 1000)]
+    return ["-m", "m" if channels == 1 else "j", *rate]
+
+
+def decoded_peak_db(mp3, work):
+    decoded = work + ".decoded.wav"
+    run("lame", "--quiet", "--decode", mp3, decoded)
+    return stats(decoded)[0]
+
+
 def encode(wav, output, mode, loop, work):
     if loop:
         with wave.open(wav, "rb") as f:
@@ -202,6 +238,7 @@ def main():
     parser.add_argument("output")
     parser.add_argument("--work", required=True, help="folder for intermediate files")
     parser.add_argument("--soundfont")
+    parser.add_argument("--encoding", choices=sorted(MODES), default="native")
     args = parser.parse_args()
 
     os.makedirs(args.work, exist_ok=True)
@@ -214,10 +251,16 @@ def main():
         wav = abc(args.source, work, args.soundfont)
     looped = args.kind == "abc" and is_loop(args.source)
     wav = normalise(wav, work)
-    channels = run("soxi", "-c", wav).stdout.strip()
-    mode = ["-m", "m", "-b", "96"] if channels == "1" else ["-m", "j", "-b", "128"]
+    channels = int(run("soxi", "-c", wav).stdout.strip())
+    mode = lame_mode(args.encoding, args.kind, looped, channels)
     os.makedirs(os.path.dirname(os.path.abspath(args.output)), exist_ok=True)
     encode(wav, args.output, mode, looped, work)
+    # A low bitrate can overshoot the source's peak: then lowered by as much, never clipped.
+    overshoot = decoded_peak_db(args.output, work) - DECODED_PEAK_LIMIT_DB
+    if overshoot > 0:
+        quieter = work + ".quieter.wav"
+        sox(wav, quieter, "gain", f"{-overshoot:.2f}")
+        encode(quieter, args.output, mode, looped, work)
 
 
 if __name__ == "__main__":

@@ -4,9 +4,12 @@ page fetches them: the title's first frame (its pictures), the other screens and
 sounds they share (the music among them), then one package per room. A package is its files'
 bytes one after another, named by its contents (assets_NAME.HASH.data), so an unchanged package
 keeps its name from one build to the next; packages.json lists each package's files and where
-they lie in it. PNGs are first made smaller (web_pictures.py).
+they lie in it. PNGs are first made smaller (web_pictures.py). The sounds may come from
+another asset build (the one that encoded them for the web); a package without pictures is
+then the same for every density, and keeps the one name, so a device never fetches it twice.
 
     web_packages.py MANIFEST ASSETDIR OUTDIR [--pictures CACHEDIR] [--prefix NAME]
+                    [--sounds ASSETDIR]
 """
 
 import argparse
@@ -26,6 +29,7 @@ ROOM_SECTIONS = {"garden": "garden", "bedroom": "bedroom", "kitchen": "kitchen",
 TITLE_SECTIONS = {"title screen"}
 ORDER = ["title", "screens", "sounds", *ROOM_SECTIONS.values()]
 HASH_LENGTH = 16
+PREFIX = "assets"
 
 
 def content_name(stem, data, suffix):
@@ -67,7 +71,8 @@ def pack(name, files, sources, out, prefix):
         data = source.read_bytes()
         table.append([file, len(blob), len(blob) + len(data)])
         blob += data
-    data_name = content_name(f"{prefix}_{name}", blob, ".data")
+    pictures = any(file.endswith(".png") for file in files)
+    data_name = content_name(f"{prefix if pictures else PREFIX}_{name}", blob, ".data")
     (out / data_name).write_bytes(blob)
     return {"file": data_name, "bytes": len(blob),
             "sha256": hashlib.sha256(blob).hexdigest(), "files": table}
@@ -80,13 +85,15 @@ def main():
     parser.add_argument("out", type=Path)
     parser.add_argument("--pictures", type=Path,
                         help="where smaller pictures are kept (none: pictures as built)")
-    parser.add_argument("--prefix", default="assets", help="the packages' names begin so")
+    parser.add_argument("--prefix", default=PREFIX, help="the packages' names begin so")
+    parser.add_argument("--sounds", type=Path, help="the sounds from this asset build instead")
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
-    for old in args.out.glob(f"{args.prefix}_*.data"):
+    for old in {*args.out.glob(f"{args.prefix}_*.data"), *args.out.glob(f"{PREFIX}_*.data")}:
         old.unlink()
     groups = packages(args.manifest)
-    sources = {name: args.assets / name for files in groups.values() for name in files}
+    sources = {name: (args.sounds if args.sounds and name.endswith(".mp3") else args.assets)
+               / name for files in groups.values() for name in files}
     if args.pictures:
         sources.update(web_pictures.shrink_all(args.assets, args.pictures,
                                                web_pictures.default_jobs()))

@@ -17,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -68,7 +69,8 @@ def shrink(source, out):
         if best.stat().st_size >= source.stat().st_size:
             best = source
             use_quantised = False
-        partial = out.with_suffix(".part")
+        # Pictures of the same bytes share `out` and may be shrunk at the same time.
+        partial = out.with_suffix(f".{threading.get_ident()}.part")
         shutil.copyfile(best, partial)
         partial.replace(out)
         if use_quantised:

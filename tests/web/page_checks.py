@@ -282,8 +282,15 @@ def check_tablet(browser, base, repo, out):
     if browser.evaluate("Module.pictureScale") != 2:
         fail(f"a tablet draws pictures at {browser.evaluate('Module.pictureScale')}x")
     packages = [url.rsplit("/", 1)[1] for url in browser.requests if url.endswith(".data")]
-    if not packages or any(not name.startswith("assets2x_") for name in packages):
-        fail(f"a tablet fetched {packages}")
+    dense = browser.evaluate("SPARKLENOOK_RELEASE.packages2x.map((p) => p.file)")
+    if not packages or not set(packages) <= set(dense):
+        fail(f"a tablet fetched {packages}, not only its own {dense}")
+    # The sounds are the web's for either density: one file, fetched once by either device.
+    shared = browser.evaluate("SPARKLENOOK_RELEASE.packages.filter((p) =>"
+                              " SPARKLENOOK_RELEASE.packages2x.some((q) => q.file === p.file))"
+                              ".map((p) => p.name)")
+    if "sounds" not in shared:
+        fail(f"the tablet's sounds are not the phone's: the packages both share are {shared}")
     picture = canvas_picture(browser)
     picture.save(out / "web_tablet_title.png")
     with Image.open(repo / "docs" / "screenshots" / "title.png") as committed:

@@ -154,7 +154,8 @@ def build_site(program, repo, assets, pictures, dense, out):
     extra = []
     if dense:
         subprocess.run([sys.executable, str(TOOLS / "web_packages.py"), manifest, str(dense),
-                        str(out / "packages-2x"), "--prefix", "assets2x"], **run)
+                        str(out / "packages-2x"), "--prefix", "assets2x",
+                        "--sounds", str(assets)], **run)
         extra = ["--packages-2x", str(out / "packages-2x")]
     subprocess.run([sys.executable, str(TOOLS / "web_site.py"), str(program),
                     str(repo / "app" / "web"), str(packages), str(repo / "assets"), str(site),
@@ -175,6 +176,7 @@ def check_rebuild(web, repo, program, assets, pictures, dense, out):
     renamed = set(build_site(program, repo, changed, pictures, dense, out / "changed")) ^ set(
         site_names(web))
     stems = {name.split(".")[0] for name in renamed}
-    if stems != {"assets_bathroom", "page"}:
+    # Both densities carry the same sounds.
+    if stems != {"assets_bathroom", "page"} | ({"assets2x_bathroom"} if dense else set()):
         fail(f"one bathroom sound changed, and these were renamed: {sorted(renamed)}")
     print("rebuild: unchanged names kept; a changed room renames its package alone")
