@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Packs the built assets for the web, by the sections of assets/manifest.txt, in the order the
 page fetches them: the title's first frame (its pictures), the other screens and the font, the
-sounds they share (the music among them), then one package per room. A package is its files'
+sounds they share (the music among them), then two packages per room: its pictures, which
+its first frame waits for, and its sounds, fetched right after them. A package is its files'
 bytes one after another, named by its contents (assets_NAME.HASH.data), so an unchanged package
 keeps its name from one build to the next; packages.json lists each package's files and where
 they lie in it. PNGs are first made smaller (web_pictures.py). The sounds may come from
@@ -27,7 +28,8 @@ ROOM_SECTIONS = {"garden": "garden", "bedroom": "bedroom", "kitchen": "kitchen",
 # The title draws no text; the font comes with the screens that do (the title holds its
 # touches until they are in).
 TITLE_SECTIONS = {"title screen"}
-ORDER = ["title", "screens", "sounds", *ROOM_SECTIONS.values()]
+ORDER = ["title", "screens", "sounds",
+         *(f"{room}{part}" for room in ROOM_SECTIONS.values() for part in ("", "_sounds"))]
 HASH_LENGTH = 16
 PREFIX = "assets"
 
@@ -38,7 +40,7 @@ def content_name(stem, data, suffix):
 
 def package_of(section, name):
     if section in ROOM_SECTIONS:
-        return ROOM_SECTIONS[section]
+        return ROOM_SECTIONS[section] + ("_sounds" if name.endswith(".mp3") else "")
     if section in TITLE_SECTIONS:
         return "title"
     return "sounds" if name.endswith(".mp3") else "screens"

@@ -273,6 +273,7 @@
   }
 
   // ---- The other packages, after the first frame: one at a time, a wanted room first -----
+  // A room's first frame waits for its pictures only; its sounds (NAME_sounds) come next.
 
   const later = packages.slice(1);
   const state = new Map(later.map((p) => [p.name, {entry: p, done: false, failed: false}]));
@@ -297,7 +298,8 @@
       s.failed = false;
       if (current && current.name === name) current = null;
     }
-    const next = wantedNext || nextToFetch();
+    const sounds = state.get(name + '_sounds');
+    const next = wantedNext || (sounds && !sounds.done ? sounds.entry.name : nextToFetch());
     wantedNext = null;
     if (next) fetchLater(next);
     else offerOffline();

@@ -176,7 +176,7 @@ def check_rebuild(web, repo, program, assets, pictures, dense, out):
     renamed = set(build_site(program, repo, changed, pictures, dense, out / "changed")) ^ set(
         site_names(web))
     stems = {name.split(".")[0] for name in renamed}
-    # Both densities carry the same sounds.
-    if stems != {"assets_bathroom", "page"} | ({"assets2x_bathroom"} if dense else set()):
+    # The room's sounds are a package of their own, the same for both densities.
+    if stems != {"assets_bathroom_sounds", "page"}:
         fail(f"one bathroom sound changed, and these were renamed: {sorted(renamed)}")
     print("rebuild: unchanged names kept; a changed room renames its package alone")
