@@ -39,7 +39,7 @@ double DecodedSound::seconds() const {
     return rate ? static_cast<double>(frameCount(*this)) / static_cast<double>(rate) : 0;
 }
 
-DecodedSound decodeMp3(const std::string& path) {
+DecodedSound decodeMp3(const std::string& path, bool gapless) {
     DecodedSound out;
 #if MPG123_API_VERSION < 46
     mpg123_init();
@@ -51,7 +51,9 @@ DecodedSound decodeMp3(const std::string& path) {
         out.error = mpg123_plain_strerror(err);
         return out;
     }
-    mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0);
+    mpg123_param(handle.get(), MPG123_ADD_FLAGS,
+                 MPG123_QUIET | (gapless ? MPG123_GAPLESS : MPG123_IGNORE_INFOFRAME), 0);
+    if (!gapless) mpg123_param(handle.get(), MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0);
     mpg123_format_none(handle.get());
     for (long rate : {44100L, 48000L, 32000L, 22050L})
         mpg123_format(handle.get(), rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);

@@ -17,7 +17,9 @@ struct DecodedSound {
     double seconds() const;
 };
 
-DecodedSound decodeMp3(const std::string& path);
+// `gapless` false: every frame's samples, the LAME tag's frame too (as silence), as a decoder
+// that knows no LAME tag plays them (the web's mixer).
+DecodedSound decodeMp3(const std::string& path, bool gapless = true);
 
 // Level of the loudest stretch of `window` seconds (mono mix), in dB below full scale.
 double loudestWindowDb(const DecodedSound& sound, double window);

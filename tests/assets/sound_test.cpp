@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "manifest_reader.h"
 #include "mp3_decoder.h"
+#include "mp3_gapless.h"
 
 namespace sn::asset_tests {
 namespace {
@@ -18,6 +21,7 @@ constexpr double kLoudnessWindow = 0.4;
 constexpr double kLowestDb = -22.0;
 constexpr double kHighestDb = -12.0;
 constexpr double kClipping = 32767.0 / 32768.0;
+constexpr int kRounding = 2;
 
 class SoundTest : public ::testing::TestWithParam<ManifestEntry> {};
 
@@ -42,6 +46,30 @@ TEST_P(SoundTest, LastsAsLongAsItsUseNeeds) {
         EXPECT_GE(sound.seconds(), 0.1) << entry.name;
         EXPECT_LE(sound.seconds(), 3.0) << entry.name;
     }
+}
+
+// The web's mixer plays every frame; cut by the engine to what the LAME tag says, each sound
+// is then sample for sample what a gapless decoder plays: no late start, no gap in a loop.
+TEST_P(SoundTest, CutByItsTagPlaysAsAGaplessDecoderDoes) {
+    const auto& entry = GetParam();
+    const auto gapless = decodeMp3(assetPath(entry.name));
+    const auto raw = decodeMp3(assetPath(entry.name), false);
+    ASSERT_TRUE(gapless.ok && raw.ok) << entry.name << ": " << gapless.error << raw.error;
+    std::ifstream file(assetPath(entry.name), std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    const auto tag = eng::sdl::readLameTag(bytes.data(), bytes.size());
+    ASSERT_TRUE(tag) << entry.name << " has no LAME tag";
+    EXPECT_EQ(tag->rate, gapless.rate) << entry.name;
+    const size_t channels = static_cast<size_t>(raw.channels);
+    const auto span = eng::sdl::meantSamples(*tag, raw.samples.size() / channels);
+    ASSERT_TRUE(span) << entry.name << ": " << raw.samples.size() / channels << " samples";
+    ASSERT_EQ(span->count * channels, gapless.samples.size()) << entry.name;
+    // The two ways through the decoder round a rare sample differently.
+    int largest = 0;
+    for (size_t i = 0; i < gapless.samples.size(); ++i)
+        largest = std::max(largest,
+                           std::abs(raw.samples[span->first * channels + i] - gapless.samples[i]));
+    EXPECT_LE(largest, kRounding) << entry.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Manifest, SoundTest,

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "sdl_audio.h"
 #include "test_files.h"
 
 namespace {
@@ -67,9 +68,11 @@ TEST_F(DeferredAudioTest, MusicAskedForBeforeTheDeviceOpensStartsAsAsked) {
         EXPECT_EQ(audio.playEffect(files.path("pop.wav"), false, 1, 0, 1), -1) << c.what;
 
         ASSERT_TRUE(audio.open()) << SDL_GetError();
-        EXPECT_EQ(Mix_PlayingMusic() != 0, c.playing) << c.what;
-        EXPECT_EQ(Mix_PausedMusic() != 0, c.paused) << c.what;
-        EXPECT_EQ(Mix_VolumeMusic(-1), c.volume) << c.what;
+        // A loop plays on the channel kept for it.
+        const int music = eng::sdl::SdlAudio::kMusicChannel;
+        EXPECT_EQ(Mix_Playing(music) != 0, c.playing) << c.what;
+        EXPECT_EQ(Mix_Paused(music) != 0, c.paused) << c.what;
+        EXPECT_EQ(Mix_Volume(music, -1), c.volume) << c.what;
         EXPECT_GE(audio.playEffect(files.path("pop.wav"), false, 1, 0, 1), 0) << c.what;
     }
 }

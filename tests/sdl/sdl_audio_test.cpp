@@ -100,15 +100,16 @@ TEST_F(SdlAudioTest, AFinishedEffectReleasesItsId) {
 
 TEST_F(SdlAudioTest, AReusedChannelDoesNotAnswerForItsEarlierEffect) {
     const int first = audio->playEffect(files.path("blip.wav"), false, 1, 0, 1);
+    const int channel = audio->channelOf(first);
     ASSERT_TRUE(playUntil([&] { return audio->voiceFinished(first); }));
     const int second = audio->playEffect(files.path("loop.wav"), true, 1, 0, 1);
-    ASSERT_EQ(audio->channelOf(second), 0);  // the channel the first one had
+    ASSERT_EQ(audio->channelOf(second), channel);
     EXPECT_NE(first, second);
     EXPECT_TRUE(audio->voiceFinished(first));
     audio->stopVoice(first);
     audio->pauseVoice(first);
-    EXPECT_EQ(Mix_Playing(0), 1);
-    EXPECT_EQ(Mix_Paused(0), 0);
+    EXPECT_EQ(Mix_Playing(channel), 1);
+    EXPECT_EQ(Mix_Paused(channel), 0);
     EXPECT_FALSE(audio->voiceFinished(second));
 }
 
@@ -119,21 +120,48 @@ TEST_F(SdlAudioTest, MoreEffectsThanChannelsAreAllPlayed) {
     EXPECT_EQ(Mix_Playing(-1), wanted);
 }
 
+constexpr int kMusicChannel = eng::sdl::SdlAudio::kMusicChannel;
+
+// A loop plays on the channel kept for it, which wraps without a seam whatever the decoder.
 TEST_F(SdlAudioTest, MusicLoopsPausesAndReportsPlaying) {
     engine.playBackgroundMusic("loop.wav", true);
     engine.setBackgroundMusicVolume(0.5f);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(kMusicChannel, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Playing(kMusicChannel), 1);
     EXPECT_TRUE(engine.isBackgroundMusicPlaying());
     engine.pauseBackgroundMusic();
     EXPECT_TRUE(engine.isBackgroundMusicPlaying());  // paused music still counts as playing
-    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(Mix_Paused(kMusicChannel), 1);
     engine.resumeBackgroundMusic();
-    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(Mix_Paused(kMusicChannel), 0);
     // Looped, it is still going after its 0.4 s.
     SDL_Delay(600);
     EXPECT_TRUE(engine.isBackgroundMusicPlaying());
     engine.stopBackgroundMusic();
     EXPECT_FALSE(engine.isBackgroundMusicPlaying());
+    EXPECT_EQ(Mix_Playing(kMusicChannel), 0);
+}
+
+TEST_F(SdlAudioTest, MusicPlayedOnceStreamsAndANewTuneReplacesTheLoop) {
+    engine.playBackgroundMusic("loop.wav", true);
+    engine.playBackgroundMusic("blip.wav", false);
+    EXPECT_EQ(Mix_Playing(kMusicChannel), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    engine.playBackgroundMusic("loop.wav", true);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(Mix_Playing(kMusicChannel), 1);
+}
+
+TEST_F(SdlAudioTest, EffectsNeverTakeTheMusicsChannel) {
+    engine.playBackgroundMusic("loop.wav", true);
+    const int wanted = eng::sdl::SdlAudio::kChannels + 8;
+    for (int i = 0; i < wanted; ++i) {
+        const int voice = audio->playEffect(files.path("loop.wav"), true, 1, 0, 1);
+        ASSERT_GE(voice, 0) << i;
+        EXPECT_NE(audio->channelOf(voice), kMusicChannel) << i;
+    }
+    EXPECT_EQ(Mix_Playing(-1), wanted + 1);
+    EXPECT_EQ(Mix_Playing(kMusicChannel), 1);
 }
 
 TEST_F(SdlAudioTest, MuteSilencesMusicAndEffectsAndKeepsTheGamesVolumes) {
@@ -148,6 +176,7 @@ TEST_F(SdlAudioTest, MuteSilencesMusicAndEffectsAndKeepsTheGamesVolumes) {
 
     audio->setMuted(false);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Volume(kMusicChannel, -1), MIX_MAX_VOLUME / 4);
     EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
 }
 

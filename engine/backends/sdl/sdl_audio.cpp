@@ -4,7 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+
+#include "mp3_gapless.h"
 
 namespace eng::sdl {
 
@@ -19,6 +24,34 @@ int voiceOf(int channel, int play) {
 
 Uint8 panLevel(float side) {
     return Uint8(std::lround(std::clamp(side, 0.0f, 1.0f) * 255.0f));
+}
+
+// Enough of an MP3 for its LAME tag.
+constexpr std::size_t kTagBytes = 4096;
+
+// Cuts a decoded MP3 to the samples its encoder meant, where the decoder left more (the web's
+// mixer ignores the LAME tag): an effect then starts at once and a loop joins end to start.
+// The mixer may run at another rate than the file (a browser's device rate), so the counts
+// are scaled, the cut then within a sample of the meant one.
+void trimToMeantSamples(Mix_Chunk& sound, const std::string& path) {
+    std::array<std::uint8_t, kTagBytes> head{};
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+    const auto tag = readLameTag(head.data(), std::size_t(file.gcount()));
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!tag || tag->rate <= 0 || !Mix_QuerySpec(&rate, &format, &channels)) return;
+    const std::size_t frameBytes = std::size_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    const std::size_t frames = sound.alen / frameBytes;
+    const double scale = double(rate) / double(tag->rate);
+    const auto atFileRate = [&](double count) { return std::size_t(std::lround(count / scale)); };
+    const auto atMixerRate = [&](double count) { return std::size_t(std::lround(count * scale)); };
+    const auto span = meantSamples(*tag, atFileRate(double(frames)), rate == tag->rate ? 0 : 2);
+    if (!span || span->first == 0) return;
+    const std::size_t first = std::min(frames, atMixerRate(double(span->first)));
+    const std::size_t count = std::min(frames - first, atMixerRate(double(span->count)));
+    std::memmove(sound.abuf, sound.abuf + first * frameBytes, count * frameBytes);
+    sound.alen = Uint32(count * frameBytes);
 }
 
 }  // namespace
@@ -36,6 +69,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
     while (SDL_GetTicks() == 0) SDL_Delay(1);
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
     audio->plays_.assign(size_t(Mix_AllocateChannels(kChannels)), 0);
+    Mix_ReserveChannels(kMusicChannels);
     return audio;
 }
 
@@ -51,44 +85,65 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// A loop is decoded whole and played on its own channel, which wraps without a seam whatever
+// the decoder; the mixer's music stream restarts its decoder at the end, and the web's
+// would play the encoder's delay and padding there, a gap every time round.
 void SdlAudio::playMusic(const std::string& path, bool loop) {
+    stopMusic();
+    if (loop) {
+        Mix_Chunk* sound = chunk(path);
+        if (!sound || Mix_PlayChannel(kMusicChannel, sound, -1) != kMusicChannel) return;
+        Mix_Volume(kMusicChannel, int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
+        return;
+    }
     auto it = music_.find(path);
     if (it == music_.end()) it = music_.emplace(path, Mix_LoadMUS(path.c_str())).first;
     if (!it->second) return;
-    Mix_PlayMusic(it->second, loop ? -1 : 0);
+    Mix_PlayMusic(it->second, 0);
 }
 
 void SdlAudio::stopMusic() {
     Mix_HaltMusic();
+    Mix_HaltChannel(kMusicChannel);
 }
 
 void SdlAudio::pauseMusic() {
     Mix_PauseMusic();
+    Mix_Pause(kMusicChannel);
 }
 
 void SdlAudio::resumeMusic() {
     Mix_ResumeMusic();
+    Mix_Resume(kMusicChannel);
 }
 
 bool SdlAudio::isMusicPlaying() const {
-    return Mix_PlayingMusic() != 0;  // paused music counts as playing
+    // Paused music counts as playing.
+    return Mix_PlayingMusic() != 0 || Mix_Playing(kMusicChannel) != 0;
 }
 
 void SdlAudio::setMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (!muted_) Mix_VolumeMusic(int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
+    const int level = int(std::lround(musicVolume_ * MIX_MAX_VOLUME));
+    Mix_Volume(kMusicChannel, level);  // the mixer's master volume mutes it
+    if (!muted_) Mix_VolumeMusic(level);
 }
 
 void SdlAudio::setMuted(bool muted) {
     muted_ = muted;
-    // The mixer's master volume scales every effect channel but not the music.
+    // The mixer's master volume scales every channel (the looped music's too) but not the
+    // music stream.
     Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
     Mix_VolumeMusic(muted ? 0 : int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     auto it = chunks_.find(path);
-    if (it == chunks_.end()) it = chunks_.emplace(path, Mix_LoadWAV(path.c_str())).first;
+    if (it == chunks_.end()) {
+        Mix_Chunk* sound = Mix_LoadWAV(path.c_str());
+        if (sound) trimToMeantSamples(*sound, path);
+        it = chunks_.emplace(path, sound).first;
+    }
     return it->second;
 }
 
@@ -96,7 +151,8 @@ int SdlAudio::startOnFreeChannel(Mix_Chunk* sound, bool loop) {
     const int loops = loop ? -1 : 0;
     int channel = Mix_PlayChannel(-1, sound, loops);
     // Every channel busy: add more rather than drop a sound the game started.
-    while (channel < 0 && Mix_Playing(-1) >= channels() && channels() < kMaxChannels) {
+    while (channel < 0 && Mix_Playing(-1) >= channels() - kMusicChannels &&
+           channels() < kMaxChannels) {
         plays_.resize(size_t(Mix_AllocateChannels(std::min(kMaxChannels, channels() * 2))), 0);
         channel = Mix_PlayChannel(-1, sound, loops);
     }

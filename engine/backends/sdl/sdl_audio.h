@@ -1,7 +1,8 @@
 #pragma once
-// Music and effects through SDL_mixer. Each effect plays on a mixer channel; a voice names
-// the channel together with which play on it this was, so a channel reused by a later
-// effect never answers for an earlier one. Pitch is not supported by the mixer and ignored.
+// Music and effects through SDL_mixer. Each effect, and the looped music, plays on a mixer
+// channel (the music's kept for it); a voice names an effect's channel together with which
+// play on it this was, so a channel reused by a later effect never answers for an earlier
+// one. Pitch is not supported by the mixer and ignored.
 
 #include <map>
 #include <memory>
@@ -20,6 +21,9 @@ class SdlAudio final : public AudioBackend {
     // At least this many effects play at once; more channels are added when all are busy.
     static constexpr int kChannels = 32;
     static constexpr int kMaxChannels = 256;
+    // Channel 0 is kept for the looped music; effects never take it.
+    static constexpr int kMusicChannels = 1;
+    static constexpr int kMusicChannel = 0;
 
     // Opens the sound device; nullptr when there is none (the caller plays silently).
     static std::unique_ptr<SdlAudio> open();
