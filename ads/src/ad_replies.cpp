@@ -1,7 +1,8 @@
 #include "ads/ad_replies.h"
 
-#include <locale>
-#include <sstream>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace ads {
 
@@ -10,13 +11,12 @@ bool isYesReply(std::string_view reply) {
 }
 
 int bannerHeightFromReply(const std::string& reply) {
-    std::istringstream stream(reply);
-    // A global locale with digit grouping must not change how the number reads.
-    stream.imbue(std::locale::classic());
-    // On overflow the extraction itself stores the nearest limit, on no number 0.
-    int height = 0;
-    stream >> height;
-    return height;
+    // Read as the C library reads it, which no C++ locale (digit grouping) changes; beyond an
+    // int the nearest limit, no number at all 0.
+    char* end = nullptr;
+    const long long height = std::strtoll(reply.c_str(), &end, 10);
+    if (end == reply.c_str()) return 0;
+    return int(std::clamp<long long>(height, INT_MIN, INT_MAX));
 }
 
 }  // namespace ads

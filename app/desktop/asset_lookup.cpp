@@ -1,8 +1,11 @@
 #include "app/desktop/asset_lookup.h"
 
 #include <filesystem>
-#include <fstream>
+#include <limits>
+#include <string_view>
 #include <unordered_set>
+
+#include "engine/whole_file.h"
 
 namespace desktop {
 
@@ -35,12 +38,17 @@ std::unordered_set<std::string> filesUnder(const fs::path& root) {
 
 // What the index of `root` names that `root` lacks, as a message; "" when nothing.
 std::string missingFiles(const fs::path& root) {
-    std::ifstream in(root / kAssetIndex);
-    if (!in) return "cannot read " + (root / kAssetIndex).string();
+    std::string why;
+    const std::optional<std::string> index =
+        eng::readFileStart((root / kAssetIndex).string(), std::numeric_limits<size_t>::max(), why);
+    if (!index) return "cannot read " + (root / kAssetIndex).string();
     const std::unordered_set<std::string> there = filesUnder(root);
     size_t listed = 0, missing = 0;
     std::string first;
-    for (std::string name; std::getline(in, name);) {
+    for (std::string_view rest = *index; !rest.empty();) {
+        const size_t eol = std::min(rest.find('\n'), rest.size());
+        const std::string name(rest.substr(0, eol));
+        rest.remove_prefix(std::min(eol + 1, rest.size()));
         if (name.empty()) continue;
         ++listed;
         if (there.count(name)) continue;

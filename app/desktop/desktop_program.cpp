@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <system_error>
 
 #include "app/desktop/asset_lookup.h"
 #include "app/desktop/run_signals.h"
+#include "app/desktop/say.h"
 #include "script/event_log.h"
 #include "script/script_parser.h"
 
@@ -19,7 +20,7 @@ namespace desktop {
 namespace {
 
 int usageError(const std::string& what) {
-    std::cerr << "sparklenook: " << what << '\n' << usageLine() << '\n';
+    say("sparklenook: " + what + '\n' + std::string(usageLine()));
     return kExitUsage;
 }
 
@@ -30,30 +31,30 @@ bool loadScript(const std::string& file, Session& session) {
     const int fd = standardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0) {
-        std::cerr << "sparklenook: cannot read the script " << session.scriptName << " ("
-                  << std::generic_category().message(errno) << ")\n";
+        say("sparklenook: cannot read the script " + session.scriptName + " (" +
+            std::generic_category().message(errno) + ")");
         return false;
     }
     std::string text, error;
     const bool read = !S_ISDIR(st.st_mode) && eng::script::readScriptText(fd, text, error);
     if (!standardInput) ::close(fd);
     if (S_ISDIR(st.st_mode)) {
-        std::cerr << "sparklenook: the script " << session.scriptName << " is a folder\n";
+        say("sparklenook: the script " + session.scriptName + " is a folder");
         return false;
     }
     if (!read) {
-        std::cerr << "sparklenook: " << session.scriptName << ": " << error << '\n';
+        say("sparklenook: " + session.scriptName + ": " + error);
         return false;
     }
     eng::script::ParseResult parsed = eng::script::parseScript(text, session.scriptName);
     if (!parsed.ok()) {
-        std::cerr << parsed.error << '\n';
+        say(parsed.error);
         return false;
     }
     // Without the simulated service nothing answers the banner-height query.
     for (const eng::script::Command& c : parsed.commands) {
         if (c.kind != eng::script::CommandKind::Banner || session.options.simulateAds) continue;
-        std::cerr << session.scriptName << ':' << c.line << ": 'banner' needs --simulate-ads\n";
+        say(session.scriptName + ':' + std::to_string(c.line) + ": 'banner' needs --simulate-ads");
         return false;
     }
     session.commands = std::move(parsed.commands);
@@ -64,16 +65,16 @@ bool loadScript(const std::string& file, Session& session) {
 // it did not get there.
 bool answer(std::string_view what, std::string_view text) {
     errno = 0;
-    std::cout << text << std::flush;
-    if (std::cout) return true;
-    std::cerr << "sparklenook: cannot write the " << what << " ("
-              << std::generic_category().message(errno ? errno : EIO) << ")\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    say("sparklenook: cannot write the " + std::string(what) + " (" +
+        std::generic_category().message(errno ? errno : EIO) + ")");
     return false;
 }
 
 // The run's exit status once a signal stopped it: as a shell reports a process it ended.
 int stoppedBy(int signal) {
-    std::cerr << "sparklenook: stopped by " << signalName(signal) << '\n';
+    say("sparklenook: stopped by " + std::string(signalName(signal)));
     return 128 + signal;
 }
 
@@ -159,8 +160,8 @@ Program::~Program() {
 int finishProgram(const Program& program, int status) {
     if (program.log && !program.log->written()) {
         const std::string& file = program.session.options.log;
-        std::cerr << "sparklenook: cannot write the log " << (file == "-" ? "<stdout>" : file)
-                  << " (" << program.log->failure() << ")\n";
+        say("sparklenook: cannot write the log " + (file == "-" ? "<stdout>" : file) + " (" +
+            program.log->failure() + ")");
         return status == kExitOk ? kExitFailure : status;
     }
     return status;

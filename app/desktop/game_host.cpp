@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
-#include <iostream>
-
 #include "ad_overlay.h"
 #include "app/desktop/program_options.h"
 #include "app/desktop/run_signals.h"
+#include "app/desktop/say.h"
 #include "app/desktop/settings_place.h"
 #include "asset_decoding.h"
 #include "engine/application.h"
@@ -29,7 +28,7 @@ eng::MoreAppsLink::Opener opener(const Session& session) {
     if (session.options.headless) return {};
     return [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0)
-            std::cerr << "sparklenook: cannot open " << url << " (" << SDL_GetError() << ")\n";
+            say("sparklenook: cannot open " + url + " (" + SDL_GetError() + ")");
     };
 }
 
@@ -102,7 +101,7 @@ eng::Application* GameHost::createApplication() {
     session_.entry(nullptr);
     eng::Application* app = eng::Application::getInstance();
     if (!app) {
-        std::cerr << "sparklenook: the native entry made no application\n";
+        say("sparklenook: the native entry made no application");
         return nullptr;
     }
     app->initGLContextAttrs();
@@ -112,12 +111,12 @@ eng::Application* GameHost::createApplication() {
 bool GameHost::mayGoOn() {
     if (session_.log && !session_.log->written()) return false;
     bool fine = missing_.empty();
-    for (const std::string& name : missing_) std::cerr << "missing asset: " << name << '\n';
+    for (const std::string& name : missing_) say("missing asset: " + name);
     // Each found asset is decoded once, the first time the game asks for it.
     for (const std::string& name : unchecked_) {
         const std::string why = eng::sdl::undecodable(eng::FileUtils::instance().fullPath(name));
         if (why.empty()) continue;
-        std::cerr << "cannot decode asset: " << name << " (" << why << ")\n";
+        say("cannot decode asset: " + name + " (" + why + ")");
         fine = false;
     }
     unchecked_.clear();
@@ -126,7 +125,7 @@ bool GameHost::mayGoOn() {
 
 int GameHost::finish(const eng::script::ScriptPlayer& player) {
     if (player.failure().empty()) return kExitOk;
-    std::cerr << player.failure() << '\n';
+    say(player.failure());
     return kExitFailure;
 }
 

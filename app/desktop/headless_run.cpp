@@ -1,10 +1,10 @@
 // A run without a window or a sound device: the script is the clock.
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 
 #include "app/desktop/game_host.h"
 #include "app/desktop/run_signals.h"
+#include "app/desktop/say.h"
 #include "engine/director.h"
 #include "ttf_headless_platform.h"
 
@@ -22,8 +22,7 @@ bool record(GameHost& host, const std::string& folder, unsigned long frame) {
     std::snprintf(name, sizeof name, "/%05lu.png", frame / kRecordEvery);
     const std::string why = host.shot(folder + name);
     if (why.empty()) return true;
-    std::cerr << "sparklenook: cannot write the recording " << folder << name << " (" << why
-              << ")\n";
+    say("sparklenook: cannot write the recording " + folder + name + " (" + why + ")");
     return false;
 }
 
@@ -33,7 +32,7 @@ bool makeFolder(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (std::filesystem::is_directory(folder, ec)) return true;
-    std::cerr << "sparklenook: cannot make the folder " << folder << '\n';
+    say("sparklenook: cannot make the folder " + folder);
     return false;
 }
 

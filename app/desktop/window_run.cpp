@@ -3,11 +3,11 @@
 
 #include <cmath>
 #include <ctime>
-#include <iostream>
 #include <variant>
 
 #include "app/desktop/run_signals.h"
 #include "app/desktop/run_watch.h"
+#include "app/desktop/say.h"
 #include "engine/application.h"
 #include "engine/director.h"
 
@@ -31,7 +31,7 @@ bool WindowRun::open() {
     window_ = eng::sdl::SdlWindow::open("sparklenook", session_.options.frameWidth,
                                         session_.options.frameHeight, why);
     if (!window_) {
-        std::cerr << "sparklenook: cannot open a window (" << why << "); try --headless\n";
+        say("sparklenook: cannot open a window (" + why + "); try --headless");
         return false;
     }
     eng::sdl::FontCache& fonts = host_.fonts();
@@ -141,9 +141,9 @@ void WindowRun::present() {
         shown_ = true;
         if (session_.options.quitAfterFirstFrame) {
             // Processor time as well: the wall time a bench sees depends on what else runs.
-            std::cerr << "sparklenook: first frame shown after "
-                      << std::lround(double(std::clock()) * 1000 / CLOCKS_PER_SEC)
-                      << " ms of processor time\n";
+            say("sparklenook: first frame shown after " +
+                std::to_string(std::lround(double(std::clock()) * 1000 / CLOCKS_PER_SEC)) +
+                " ms of processor time");
             done_ = true;
             return;
         }
@@ -155,7 +155,7 @@ void WindowRun::present() {
 void WindowRun::openSoundWhenReady() {
     if (soundTried_ || (hooks_.soundReady && !hooks_.soundReady())) return;
     soundTried_ = true;
-    if (!sound_.open()) std::cerr << "sparklenook: no sound device, playing silently\n";
+    if (!sound_.open()) say("sparklenook: no sound device, playing silently");
 }
 
 void WindowRun::setPaused(bool paused) {

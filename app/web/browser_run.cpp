@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
+#include <cstdio>
 
 #include "app/desktop/desktop_program.h"
 #include "app/desktop/window_run.h"
@@ -88,7 +88,7 @@ void step() {
     const int status = finishProgram(*running, run->finish());
     run.reset();
     running.reset();
-    std::cout.flush();
+    std::fflush(stdout);
     EM_ASM(
         {
             if (Module.onEnd) Module.onEnd($0);

@@ -1,9 +1,10 @@
 #include "engine/png_header.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <vector>
+
+#include "engine/whole_file.h"
 
 namespace eng {
 
@@ -34,11 +35,10 @@ std::string headerFault(std::span<const unsigned char> bytes, ImageInfo& info) {
 
 // The file's first kPngHeaderBytes bytes; fewer when it is shorter or cannot be read.
 std::vector<unsigned char> headerOf(const std::string& path) {
-    std::vector<unsigned char> header(kPngHeaderBytes);
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(header.data()), std::streamsize(header.size()));
-    header.resize(size_t(in.gcount()));
-    return header;
+    std::string why;
+    const std::optional<std::string> start = readFileStart(path, kPngHeaderBytes, why);
+    if (!start) return {};
+    return std::vector<unsigned char>(start->begin(), start->end());
 }
 
 }  // namespace

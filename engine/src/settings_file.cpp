@@ -1,8 +1,6 @@
 #include "engine/settings_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/whole_file.h"
 
@@ -37,12 +35,9 @@ std::optional<std::string> SettingsFile::read(std::string& why) {
         why = "larger than 64 KiB";
         return std::nullopt;
     }
-    std::ifstream in(path_, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    if (!in && !in.eof()) {
-        why = "cannot be read";
-        return std::nullopt;
-    }
+    std::string failure;
+    std::optional<std::string> text = readFileStart(path_, Settings::kMaxBytes, failure);
+    if (!text) why = "cannot be read";
     return text;
 }
 

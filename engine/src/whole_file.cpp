@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -86,6 +87,30 @@ std::string writeWholeFile(const std::string& path, std::string_view bytes,
     if (error) return why(error);
     if (how.durable) syncFolderOf(path);
     return "";
+}
+
+std::optional<std::string> readFileStart(const std::string& path, size_t most,
+                                         std::string& failure) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        failure = why(errno);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char chunk[1 << 14];
+    while (bytes.size() < most) {
+        const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, most - bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            failure = why(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(chunk, size_t(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 void discardUnfinishedFile() {

@@ -3,8 +3,11 @@
 // renamed into place once every one of them is out, so a failed write (a full disk) leaves
 // neither a cut-short file nor the temporary behind. A target that is there and is no plain
 // file (a device such as /dev/full, a pipe) is written in place: renaming over it would
-// replace it.
+// replace it. And files read whole, with the system's calls rather than C++ streams, which
+// would bring their locales into the browser's program.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +29,10 @@ std::string writeWholeFile(const std::string& path, std::string_view bytes,
 // Every byte of `bytes` to the open file `fd`, through short writes and interruptions; 0 once
 // they are all out, else the errno of the write that failed.
 int writeAll(int fd, std::string_view bytes);
+
+// The first `most` bytes of the file at `path` (all of them when it is shorter); nullopt when
+// it cannot be opened or read, and `why` says why, in the system's words.
+std::optional<std::string> readFileStart(const std::string& path, size_t most, std::string& why);
 
 // Removes the temporary of a write still under way, for a process about to end at once (a
 // signal handler). Async-signal-safe.
