@@ -90,14 +90,14 @@ png=$!
 # would bring its tables for every legacy charset into the program. The game needs video,
 # events, sound and timers: no joysticks, haptics, sensors, battery or locale, no dummy drivers.
 # The software renderer draws only a script's shots: it keeps SDL's general blitter, without the
-# fast paths for blending, scaling, YUV, RLE, 565 and sub-byte pixels; pictures still load
-# through the fast format conversions.
+# fast paths for blending, scaling, conversions, YUV, RLE, 565 and sub-byte pixels (the engine
+# converts the pictures it loads itself; palettes keep theirs).
 build "$(dir_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
     -DSDL_SYSTEM_ICONV=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
     -DSDL_LOCALE=OFF -DSDL_HIDAPI=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \
     -DSDL_DUMMYAUDIO=OFF -DSDL_DISKAUDIO=OFF \
     -DCMAKE_C_FLAGS="-DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_AUTO=0 \
--DSDL_HAVE_BLIT_N_RGB565=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
+-DSDL_HAVE_BLIT_N=0 -DSDL_HAVE_BLIT_N_RGB565=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
 wait $pugi $png
 
 build "$(dir_of libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
