@@ -4,11 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
+#include "engine/whole_file.h"
 #include "mp3_gapless.h"
 
 namespace eng::sdl {
@@ -34,10 +33,9 @@ constexpr std::size_t kTagBytes = 4096;
 // The mixer may run at another rate than the file (a browser's device rate), so the counts
 // are scaled, the cut then within a sample of the meant one.
 void trimToMeantSamples(Mix_Chunk& sound, const std::string& path) {
-    std::array<std::uint8_t, kTagBytes> head{};
-    std::ifstream file(path, std::ios::binary);
-    file.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
-    const auto tag = readLameTag(head.data(), std::size_t(file.gcount()));
+    std::string why;
+    const std::string head = readFileStart(path, kTagBytes, why).value_or("");
+    const auto tag = readLameTag(reinterpret_cast<const std::uint8_t*>(head.data()), head.size());
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (!tag || tag->rate <= 0 || !Mix_QuerySpec(&rate, &format, &channels)) return;
