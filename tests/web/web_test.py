@@ -13,6 +13,7 @@ says so and starts it again.
 
 import argparse
 import sys
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -95,38 +96,35 @@ def main():
     wanted = args.only or CHECKS
     server, base = serve(args.web, args.repo)
     browser = Browser()
+    # The rebuild's site with one bathroom sound changed is a newer version for the update.
+    newer = args.out / "rebuild" / "changed" / "site"
+    checks = {
+        "title": lambda: check_title(browser, base, args.repo, args.out),
+        "touch": lambda: page_checks.check_touch_only(base),
+        "tablet": lambda: page_checks.check_tablet(browser, base, args.repo, args.out),
+        "back": lambda: page_checks.check_back_on_title(browser, base),
+        "refit": lambda: page_checks.check_refit(base),
+        "hidden": lambda: page_checks.check_hidden(browser, base),
+        "failed-first": lambda: page_checks.check_failed_first(browser, base, server, args.web),
+        "failed-room": lambda: page_checks.check_failed_room(browser, base, server),
+        "manifest": lambda: site_checks.check_manifest(browser, base),
+        "offline": lambda: site_checks.check_offline(args.web, args.repo),
+        "rebuild": lambda: site_checks.check_rebuild(args.web, args.repo, args.program,
+                                                     args.assets, args.pictures, args.dense,
+                                                     args.out / "rebuild"),
+        "update": lambda: site_checks.check_update(args.web, args.repo, newer),
+        "ended": lambda: page_checks.check_ended(browser, base, server),
+        "script": lambda: check_script(browser, base, args.repo, args.script),
+    }
+    needs_program = {"rebuild", "update"}
     try:
-        if "title" in wanted:
-            check_title(browser, base, args.repo, args.out)
-        if "touch" in wanted:
-            page_checks.check_touch_only(base)
-        if "tablet" in wanted:
-            page_checks.check_tablet(browser, base, args.repo, args.out)
-        if "back" in wanted:
-            page_checks.check_back_on_title(browser, base)
-        if "refit" in wanted:
-            page_checks.check_refit(base)
-        if "hidden" in wanted:
-            page_checks.check_hidden(browser, base)
-        if "failed-first" in wanted:
-            page_checks.check_failed_first(browser, base, server, args.web)
-        if "failed-room" in wanted:
-            page_checks.check_failed_room(browser, base, server)
-        if "manifest" in wanted:
-            site_checks.check_manifest(browser, base)
-        if "offline" in wanted:
-            site_checks.check_offline(args.web, args.repo)
-        if "rebuild" in wanted and args.program:
-            site_checks.check_rebuild(args.web, args.repo, args.program, args.assets,
-                                      args.pictures, args.dense, args.out / "rebuild")
-        if "update" in wanted and args.program:
-            # The rebuild's site with one bathroom sound changed is a newer version.
-            site_checks.check_update(args.web, args.repo,
-                                     args.out / "rebuild" / "changed" / "site")
-        if "ended" in wanted:
-            page_checks.check_ended(browser, base, server)
-        if "script" in wanted:
-            check_script(browser, base, args.repo, args.script)
+        for name in CHECKS:
+            if name not in wanted or (name in needs_program and not args.program):
+                continue
+            began = time.monotonic()
+            checks[name]()
+            # Where the stage's time goes, for CI's budget.
+            print(f"  ({name}: {time.monotonic() - began:.1f} s)")
     finally:
         (args.out / "console.txt").write_text("\n".join(browser.console))
         browser.close()
