@@ -24,6 +24,9 @@ done
 
 bash scripts/deps.sh emscripten dpkg-dev chromium python3-websocket python3-pil pngquant optipng brotli
 export NODE_PATH=/usr/share/nodejs  # emcc's optimising link runs acorn from Debian's node
+# emcc runs on Debian's python, not on whichever python3 comes first on PATH (a version
+# manager's shim costs a tenth of a second on each of the build's thousand emcc runs).
+export EMSDK_PYTHON=/usr/bin/python3
 jobs=${SN_JOBS:-$(nproc)}
 prefix=${SN_WEB_CACHE:-$HOME/.cache/sparklenook-web}/prefix
 bash scripts/web/build_libs.sh

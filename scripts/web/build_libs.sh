@@ -8,7 +8,8 @@ set -euo pipefail
 cache=${SN_WEB_CACHE:-$HOME/.cache/sparklenook-web}
 prefix=$cache/prefix
 stamp=$prefix/.built-by
-want=$(sha256sum "$0" | cut -c1-16)
+here=$(dirname "$0")
+want=$(cat "$0" "$here"/*.cmake | sha256sum | cut -c1-16)
 # Several builds may share the cache: one builds, the others wait for it and then take it.
 mkdir -p "$cache"
 exec 9>"$cache/.lock"
@@ -53,12 +54,15 @@ MODULES
 sed -i -E 's@^#define (FT_CONFIG_OPTION_(ADOBE_GLYPH_LIST|MAC_FONTS|SVG))$@/* #undef \1 */@' \
     "$ft/include/freetype/config/ftoption.h"
 
+# Each configure check is a small project of its own, which asked emcc for its version twice
+# more unless it is handed down: a third of every check's time.
 build() {
     local dir=$1
     shift
     emcmake cmake -S "$dir" -B "$dir/build-em" -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+        -DCMAKE_TRY_COMPILE_PLATFORM_VARIABLES="CMAKE_C_COMPILER_VERSION;EMSCRIPTEN_VERSION" \
         -DBUILD_SHARED_LIBS=OFF "$@" >"$dir/build-em.log" 2>&1 ||
         { tail -n 30 "$dir/build-em.log"; exit 1; }
     emmake make -C "$dir/build-em" -j "$jobs" install >>"$dir/build-em.log" 2>&1 ||
@@ -73,8 +77,6 @@ build_zlib() {
     echo "web libraries: built $(basename "$1")"
 }
 
-# SDL2's configure runs its checks one by one (about 5 minutes on any machine); the small
-# libraries build meanwhile where they do not need it.
 build "$(dir_of pugixml)" -DPUGIXML_BUILD_TESTS=OFF &
 pugi=$!
 # Shots are written with libpng, over zlib; FreeType uses the same zlib rather than its own
@@ -86,15 +88,22 @@ pugi=$!
         -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE -DFT_DISABLE_HARFBUZZ=TRUE \
         -DFT_DISABLE_BROTLI=TRUE) &
 png=$!
+# SDL2's configure runs ~160 checks one by one (a few minutes on any machine); for the versions
+# whose results we know, it is handed them instead. The small libraries build meanwhile.
+sdl=$(dir_of libsdl2)
+sdl_version=$(basename "$sdl" | sed -E 's/^libsdl2-([0-9.]+).*/\1/')
+known=$here/sdl2-$sdl_version-emscripten-$(emcc -dumpversion).cmake
+sdl_checks=()
+[ -f "$known" ] && sdl_checks=(-C "$known")
 # SDL's own iconv does the little the game needs (UTF-8 to and from UCS); the C library's
 # would bring its tables for every legacy charset into the program. The game needs video,
 # events, sound and timers: no joysticks, haptics, sensors, battery or locale, no dummy drivers.
 # The software renderer draws only a script's shots: it keeps SDL's general blitter, without the
 # fast paths for blending, scaling, conversions, YUV, RLE, 565 and sub-byte pixels (the engine
 # converts the pictures it loads itself; palettes keep theirs).
-build "$(dir_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
-    -DSDL_SYSTEM_ICONV=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
-    -DSDL_LOCALE=OFF -DSDL_HIDAPI=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \
+build "$sdl" "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_THREADS=OFF -DSDL_SYSTEM_ICONV=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF \
+    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_HIDAPI=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \
     -DSDL_DUMMYAUDIO=OFF -DSDL_DISKAUDIO=OFF \
     -DCMAKE_C_FLAGS="-DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_AUTO=0 \
 -DSDL_HAVE_BLIT_N=0 -DSDL_HAVE_BLIT_N_RGB565=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0"
