@@ -32,12 +32,14 @@ prefix=${SN_WEB_CACHE:-$HOME/.cache/sparklenook-web}/prefix
 bash scripts/web/build_libs.sh
 
 # The pictures at one pixel per design unit, and the sounds encoded for the web, from a
-# native asset build.
+# native asset build. The build that made the 2x assets has vetted the same particle
+# descriptions: this one need not compile the engine for that again.
+dense=${SN_WEB_ASSETS_2X:+$(realpath "$SN_WEB_ASSETS_2X")}
+vet=$([ -n "$dense" ] && echo OFF || echo ON)
 cmake -S . -B build/web-assets -DCMAKE_BUILD_TYPE=Release -DSN_PICTURE_SCALE=1 \
-    -DSN_SOUND_ENCODING=web >/dev/null
+    -DSN_SOUND_ENCODING=web -DSN_VET_PARTICLES="$vet" >/dev/null
 cmake --build build/web-assets --target assets -j "$jobs"
 
-dense=${SN_WEB_ASSETS_2X:+$(realpath "$SN_WEB_ASSETS_2X")}
 # Built for size: -Oz, and the link's wasm-opt at the same level, without debug sections.
 PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig emcmake cmake -S . -B build/web-cmake \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
