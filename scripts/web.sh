@@ -29,17 +29,23 @@ export NODE_PATH=/usr/share/nodejs  # emcc's optimising link runs acorn from Deb
 export EMSDK_PYTHON=/usr/bin/python3
 jobs=${SN_JOBS:-$(nproc)}
 prefix=${SN_WEB_CACHE:-$HOME/.cache/sparklenook-web}/prefix
-bash scripts/web/build_libs.sh
 
 # The pictures at one pixel per design unit, and the sounds encoded for the web, from a
 # native asset build. The build that made the 2x assets has vetted the same particle
-# descriptions: this one need not compile the engine for that again.
+# descriptions: this one need not compile the engine for that again. It needs nothing of the
+# web's, so it runs beside the web libraries' build and the program's configure, which leave
+# cores idle (one check or library after another).
 dense=${SN_WEB_ASSETS_2X:+$(realpath "$SN_WEB_ASSETS_2X")}
 vet=$([ -n "$dense" ] && echo OFF || echo ON)
 cmake -S . -B build/web-assets -DCMAKE_BUILD_TYPE=Release -DSN_PICTURE_SCALE=1 \
     -DSN_SOUND_ENCODING=web -DSN_VET_PARTICLES="$vet" >/dev/null
-cmake --build build/web-assets --target assets -j "$jobs"
+assets_log=build/web-assets/build.log
+# In a process group of its own, so that an early end of this script stops all of it.
+setsid cmake --build build/web-assets --target assets -j "$jobs" >"$assets_log" 2>&1 &
+assets=$!
+trap 'kill -- -$assets 2>/dev/null || true' EXIT
 
+bash scripts/web/build_libs.sh
 # Built for size: -Oz, and the link's wasm-opt at the same level, without debug sections.
 PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig emcmake cmake -S . -B build/web-cmake \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
@@ -47,6 +53,13 @@ PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig emcmake cmake -S . -B build/web-cmake \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DSN_WEB_OUT="$PWD/build/web" \
     -DSN_WEB_ASSETS="$PWD/build/web-assets/assets" -DSN_WEB_ASSETS_2X="$dense" \
     >/dev/null
+if ! wait $assets; then
+    tail -n 40 "$assets_log"
+    echo "the 1x asset build failed (whole log: $assets_log)" >&2
+    exit 1
+fi
+trap - EXIT
+echo "1x assets built (log: $assets_log)"
 cmake --build build/web-cmake -j "$jobs"
 
 case $mode in
