@@ -155,7 +155,7 @@ def build_site(program, repo, assets, pictures, dense, out):
     if dense:
         subprocess.run([sys.executable, str(TOOLS / "web_packages.py"), manifest, str(dense),
                         str(out / "packages-2x"), "--prefix", "assets2x",
-                        "--sounds", str(assets)], **run)
+                        "--sounds", str(assets), "--pictures", str(pictures)], **run)
         extra = ["--packages-2x", str(out / "packages-2x")]
     subprocess.run([sys.executable, str(TOOLS / "web_site.py"), str(program),
                     str(repo / "app" / "web"), str(packages), str(repo / "assets"), str(site),
