@@ -109,8 +109,9 @@ def check_back_on_title(browser, base):
     print("back key on the title: the game goes on")
 
 
-def check_fit(browser, device):
-    """The canvas is the largest 4:3 box in the viewport, centred, at the screen's density."""
+def fit_problem(browser, device):
+    """What keeps the canvas from being the largest 4:3 box in the viewport, centred, at the
+    screen's density; None when it is."""
     w, h = device["width"], device["height"]
     scale = min(w / 1024, h / 768)
     want = (math.floor(1024 * scale), math.floor(768 * scale))
@@ -120,9 +121,20 @@ def check_fit(browser, device):
     density = device["density"]
     if (round(width), round(height)) != want or abs(left - (w - want[0]) // 2) > 1 or abs(
             top - (h - want[1]) // 2) > 1:
-        fail(f"on {w}x{h} the canvas is {width}x{height} at {left},{top}; want {want}")
+        return f"on {w}x{h} the canvas is {width}x{height} at {left},{top}; want {want}"
     if abs(pixels_w - want[0] * density) > 2 or abs(pixels_h - want[1] * density) > 2:
-        fail(f"on {w}x{h} at density {density} the canvas has {pixels_w}x{pixels_h} pixels")
+        return f"on {w}x{h} at density {density} the canvas has {pixels_w}x{pixels_h} pixels"
+    return None
+
+
+def settle(browser, state, wanted, what, timeout=5):
+    """Waits for `state()` to be `wanted` (a page answers a resize or a hidden tab within a
+    frame or two); fails saying what it was instead."""
+    end = time.time() + timeout
+    while state() != wanted:
+        if time.time() > end:
+            fail(f"{what}: {state()}")
+        browser.pump(0.1)
 
 
 def landed_sounds(browser, since):
@@ -139,26 +151,20 @@ def check_refit(base):
         start(browser, base, PHONE)
         to_bathroom(browser)
         browser.emulate(**PHONE_UPRIGHT)
-        browser.pump(1.0)
-        if not shown(browser, "turn"):
-            fail("a phone held upright shows no picture asking to turn it")
-        if audio_state(browser) != "suspended":
-            fail(f"upright, the sound is {audio_state(browser)}")
+        settle(browser, lambda: (shown(browser, "turn"), audio_state(browser)),
+               (True, "suspended"), "a phone held upright: (turn picture shown, sound)")
         browser.emulate(**PHONE)
-        browser.pump(1.0)
-        if shown(browser, "turn") or audio_state(browser) != "running":
-            fail("turned back, the game did not come back with its sound")
-        check_fit(browser, PHONE)
+        settle(browser, lambda: (shown(browser, "turn"), audio_state(browser)),
+               (False, "running"), "turned back: (turn picture shown, sound)")
+        settle(browser, lambda: fit_problem(browser, PHONE), None, "turned back")
         since = log_events(browser)[-1]["t"]
         (x0, y0), (x1, y1) = LOOSE_ITEM
         browser.drag(page_point(browser, x0, y0), page_point(browser, x1, y1), 0.6)
-        browser.pump(1.0)
-        if not landed_sounds(browser, since):
-            fail("after the turn, a carried item did not land on its shadow")
+        settle(browser, lambda: bool(landed_sounds(browser, since)), True,
+               "after the turn, did a carried item land on its shadow")
         window = {"width": 1280, "height": 720, "density": 1, "mobile": False}
         browser.emulate(**window)
-        browser.pump(1.0)
-        check_fit(browser, window)
+        settle(browser, lambda: fit_problem(browser, window), None, "a resized window")
         print(f"refit: turned and resized; the carry landed ({landed_sounds(browser, since)})")
     finally:
         browser.close()
@@ -169,14 +175,10 @@ def check_hidden(browser, base):
     start(browser, base, PHONE)
     browser.wait_for(lambda: audio_state(browser) == "running", 30, "the sound to run")
     tab = browser.call("Target.createTarget", url="about:blank")["targetId"]
-    browser.pump(1.0)
-    hidden = (browser.evaluate("document.visibilityState"), audio_state(browser))
+    settle(browser, lambda: (browser.evaluate("document.visibilityState"), audio_state(browser)),
+           ("hidden", "suspended"), "with another tab in front: (the page, its sound)")
     browser.call("Target.closeTarget", targetId=tab)
-    browser.pump(1.0)
-    if hidden != ("hidden", "suspended"):
-        fail(f"with another tab in front the page is {hidden[0]}, its sound {hidden[1]}")
-    if audio_state(browser) != "running":
-        fail(f"shown again, the sound is {audio_state(browser)}")
+    settle(browser, lambda: audio_state(browser), "running", "shown again, the sound")
     print("hidden page: sound paused and resumed")
 
 

@@ -6,6 +6,7 @@ import shutil
 import subprocess
 import sys
 import urllib.request
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from devtools import Browser
@@ -166,15 +167,20 @@ def build_site(program, repo, assets, pictures, dense, out):
 def check_rebuild(web, repo, program, assets, pictures, dense, out):
     """An unchanged rebuild gives every file the same name; a changed room sound renames only
     its room's package and the files that name it."""
-    if site_names(web) != build_site(program, repo, assets, pictures, dense, out / "same"):
-        fail("an unchanged rebuild renamed files: returning players would fetch them again")
     changed = out / "assets"
     shutil.rmtree(changed, ignore_errors=True)
     shutil.copytree(assets, changed)
     sound = changed / "sound_exp_1.mp3"
     sound.write_bytes(sound.read_bytes() + b"\0")
-    renamed = set(build_site(program, repo, changed, pictures, dense, out / "changed")) ^ set(
-        site_names(web))
+    # Both at once: each is mostly one core compressing the program.
+    with ThreadPoolExecutor(max_workers=2) as pool:
+        same = pool.submit(build_site, program, repo, assets, pictures, dense, out / "same")
+        altered = pool.submit(build_site, program, repo, changed, pictures, dense,
+                              out / "changed")
+        same, altered = same.result(), altered.result()
+    if site_names(web) != same:
+        fail("an unchanged rebuild renamed files: returning players would fetch them again")
+    renamed = set(altered) ^ set(site_names(web))
     stems = {name.split(".")[0] for name in renamed}
     # The room's sounds are a package of their own, the same for both densities.
     if stems != {"assets_bathroom_sounds", "page"}:
