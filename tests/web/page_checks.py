@@ -66,7 +66,6 @@ def to_selection(browser):
 def to_bathroom(browser):
     to_selection(browser)
     tap_to(browser, BATHROOM, "BathRoom_Cleaning_View")
-    browser.pump(1.5)
 
 
 def check_touch_only(base):
@@ -150,6 +149,7 @@ def check_refit(base):
     try:
         start(browser, base, PHONE)
         to_bathroom(browser)
+        browser.pump(1.5)  # the room's tools slide in before the carry below
         browser.emulate(**PHONE_UPRIGHT)
         settle(browser, lambda: (shown(browser, "turn"), audio_state(browser)),
                (True, "suspended"), "a phone held upright: (turn picture shown, sound)")
