@@ -66,6 +66,9 @@ def expectations(script):
 def check_script(browser, base, repo, name):
     script = repo / "tests" / "scripts" / name
     scenes, sounds = expectations(script)
+    # The room's play is what counts here, not the screen: a desktop window, not the phone's
+    # three pixels per point, which only make the software renderer slower.
+    browser.emulate(width=1024, height=768)
     browser.open(f"{base}/index.html?log=1&seed=1&speed=4&script=/tests/scripts/{name}")
 
     def finished():
