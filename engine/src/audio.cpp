@@ -130,6 +130,7 @@ EffectState AudioEngine::effectState(unsigned id) const {
 }
 
 void AudioEngine::collectFinished() {
+    platform().audio().advance();
     finishedScratch_.clear();
     for (const auto& [id, e] : effects_)
         if (e.voice >= 0 && !e.paused && platform().audio().voiceFinished(e.voice))

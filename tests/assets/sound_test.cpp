@@ -1,7 +1,11 @@
 // Every sound the manifest lists decodes, sits at the one shared loudness without clipping,
-// and has a sensible length; the looped music runs on without a gap or a click.
+// and has a sensible length; the looped music runs on without a gap or a click, also as the
+// engine plays it.
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +15,7 @@
 #include "manifest_reader.h"
 #include "mp3_decoder.h"
 #include "mp3_gapless.h"
+#include "sdl_audio.h"
 
 namespace sn::asset_tests {
 namespace {
@@ -115,6 +120,39 @@ TEST_P(LoopTest, JoinsItsEndToItsStartWithoutAJump) {
         EXPECT_LE(std::abs(at(0) - at(frames - 1)), steepest)
             << entry.name << " clicks where it wraps (channel " << c << ")";
     }
+}
+
+// The engine decodes a loop a piece at a time and plays it on a channel that wraps it: what it
+// plays is the loop as a gapless decoder gives it, sample for sample.
+TEST_P(LoopTest, DecodedAPieceAtATimeItIsTheWholeLoop) {
+    const auto& entry = GetParam();
+    const auto gapless = decodeMp3(assetPath(entry.name));
+    ASSERT_TRUE(gapless.ok) << entry.name << ": " << gapless.error;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(0), 0);
+    {
+        auto audio = eng::sdl::SdlAudio::open();
+        ASSERT_TRUE(audio) << SDL_GetError();
+        audio->playMusic(assetPath(entry.name), true);
+        int frames = 0;
+        for (; !Mix_Playing(eng::sdl::SdlAudio::kMusicChannel) && frames < 5000; ++frames) {
+            EXPECT_TRUE(audio->isMusicPlaying()) << entry.name << " on its way in";
+            audio->advance();
+            SDL_Delay(1);
+        }
+        EXPECT_GT(frames, 2) << entry.name << " was decoded at once";
+        const Mix_Chunk* sound = Mix_GetChunk(eng::sdl::SdlAudio::kMusicChannel);
+        ASSERT_TRUE(sound) << entry.name;
+        // The mixer plays stereo, as the music is.
+        ASSERT_EQ(gapless.channels, 2) << entry.name;
+        const auto* samples = reinterpret_cast<const int16_t*>(sound->abuf);
+        ASSERT_EQ(sound->alen / sizeof(int16_t), gapless.samples.size()) << entry.name;
+        int largest = 0;
+        for (size_t i = 0; i < gapless.samples.size(); ++i)
+            largest = std::max(largest, std::abs(samples[i] - gapless.samples[i]));
+        EXPECT_LE(largest, kRounding) << entry.name;
+    }
+    SDL_Quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Manifest, LoopTest, ::testing::ValuesIn(loopedSounds()),

@@ -33,6 +33,10 @@ void DeferredAudio::playMusic(const std::string& path, bool loop) {
     musicPaused_ = false;
 }
 
+void DeferredAudio::advance() {
+    if (device_) device_->advance();
+}
+
 void DeferredAudio::stopMusic() {
     if (device_) return device_->stopMusic();
     musicPlaying_ = false;

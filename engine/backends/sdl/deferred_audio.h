@@ -32,6 +32,7 @@ class DeferredAudio final : public AudioBackend {
     void resumeMusic() override;
     bool isMusicPlaying() const override;
     void setMusicVolume(float volume) override;
+    void advance() override;
     int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
     void pauseVoice(int voice) override;
     void resumeVoice(int voice) override;

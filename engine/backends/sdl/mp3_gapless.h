@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace eng::sdl {
 
@@ -31,5 +32,9 @@ struct SampleSpan {
 // with the tag's frame or without it.
 std::optional<SampleSpan> meantSamples(const LameTag& tag, std::size_t decoded,
                                        std::size_t slack = 0);
+
+// Where each frame of the MP3 begins (the tag's own first), up to the first byte that starts
+// none.
+std::vector<std::size_t> frameStarts(const std::uint8_t* data, std::size_t size);
 
 }  // namespace eng::sdl

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/whole_file.h"
+#include "loop_loader.h"
 #include "mp3_gapless.h"
 
 namespace eng::sdl {
@@ -25,31 +27,17 @@ Uint8 panLevel(float side) {
     return Uint8(std::lround(std::clamp(side, 0.0f, 1.0f) * 255.0f));
 }
 
+double secondsNow() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
 // Enough of an MP3 for its LAME tag.
 constexpr std::size_t kTagBytes = 4096;
 
-// Cuts a decoded MP3 to the samples its encoder meant, where the decoder left more (the web's
-// mixer ignores the LAME tag): an effect then starts at once and a loop joins end to start.
-// The mixer may run at another rate than the file (a browser's device rate), so the counts
-// are scaled, the cut then within a sample of the meant one.
-void trimToMeantSamples(Mix_Chunk& sound, const std::string& path) {
+std::optional<LameTag> tagOf(const std::string& path) {
     std::string why;
     const std::string head = readFileStart(path, kTagBytes, why).value_or("");
-    const auto tag = readLameTag(reinterpret_cast<const std::uint8_t*>(head.data()), head.size());
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    if (!tag || tag->rate <= 0 || !Mix_QuerySpec(&rate, &format, &channels)) return;
-    const std::size_t frameBytes = std::size_t(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
-    const std::size_t frames = sound.alen / frameBytes;
-    const double scale = double(rate) / double(tag->rate);
-    const auto atFileRate = [&](double count) { return std::size_t(std::lround(count / scale)); };
-    const auto atMixerRate = [&](double count) { return std::size_t(std::lround(count * scale)); };
-    const auto span = meantSamples(*tag, atFileRate(double(frames)), rate == tag->rate ? 0 : 2);
-    if (!span || span->first == 0) return;
-    const std::size_t first = std::min(frames, atMixerRate(double(span->first)));
-    const std::size_t count = std::min(frames - first, atMixerRate(double(span->count)));
-    std::memmove(sound.abuf, sound.abuf + first * frameBytes, count * frameBytes);
-    sound.alen = Uint32(count * frameBytes);
+    return readLameTag(reinterpret_cast<const std::uint8_t*>(head.data()), head.size());
 }
 
 }  // namespace
@@ -57,7 +45,10 @@ void trimToMeantSamples(Mix_Chunk& sound, const std::string& path) {
 std::unique_ptr<SdlAudio> SdlAudio::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Always at our sounds' rate, whatever the device's (a browser's is often 48 kHz): SDL
+    // converts the mix as it goes, and no sound is converted whole when it is loaded.
+    if (Mix_OpenAudioDevice(kRate, MIX_DEFAULT_FORMAT, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -83,15 +74,17 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// A loop is decoded whole and played on its own channel, which wraps without a seam whatever
-// the decoder; the mixer's music stream restarts its decoder at the end, and the web's
-// would play the encoder's delay and padding there, a gap every time round.
+// A loop is decoded whole, a piece at a time (advance()), and played on its own channel, which
+// wraps without a seam whatever the decoder; the mixer's music stream restarts its decoder at
+// the end, and the web's would play the encoder's delay and padding there, a gap every time
+// round.
 void SdlAudio::playMusic(const std::string& path, bool loop) {
     stopMusic();
     if (loop) {
-        Mix_Chunk* sound = chunk(path);
-        if (!sound || Mix_PlayChannel(kMusicChannel, sound, -1) != kMusicChannel) return;
-        Mix_Volume(kMusicChannel, int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
+        if (!chunks_.count(path)) loop_ = LoopLoader::start(path);
+        loopPath_ = path;
+        loopPaused_ = false;
+        if (!loop_) playLoop();
         return;
     }
     auto it = music_.find(path);
@@ -100,24 +93,57 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     Mix_PlayMusic(it->second, 0);
 }
 
+void SdlAudio::playLoop() {
+    Mix_Chunk* sound = chunk(loopPath_);
+    if (!sound || Mix_PlayChannel(kMusicChannel, sound, -1) != kMusicChannel) return;
+    Mix_Volume(kMusicChannel, int(std::lround(musicVolume_ * MIX_MAX_VOLUME)));
+    if (loopPaused_) Mix_Pause(kMusicChannel);
+}
+
+// The game may step several times in one of the browser's frames: the loop's pieces are
+// decoded within a few milliseconds of each 1/60 s, not so many a step.
+void SdlAudio::advance() {
+    if (!loop_) return;
+    const double now = secondsNow();
+    if (now - windowStart_ >= kDecodeWindow) {
+        windowStart_ = now;
+        decodeSpent_ = 0;
+    }
+    bool more = true;
+    while (more && decodeSpent_ < kDecodeBudget) {
+        const double start = secondsNow();
+        more = loop_->step();
+        decodeSpent_ += secondsNow() - start;
+    }
+    if (more) return;
+    // A loop whose pieces did not decode is decoded whole instead.
+    if (Mix_Chunk* sound = loop_->finish()) chunks_.emplace(loopPath_, sound);
+    loop_.reset();
+    playLoop();
+}
+
 void SdlAudio::stopMusic() {
+    loop_.reset();
+    loopPath_.clear();
     Mix_HaltMusic();
     Mix_HaltChannel(kMusicChannel);
 }
 
 void SdlAudio::pauseMusic() {
+    loopPaused_ = true;
     Mix_PauseMusic();
     Mix_Pause(kMusicChannel);
 }
 
 void SdlAudio::resumeMusic() {
+    loopPaused_ = false;
     Mix_ResumeMusic();
     Mix_Resume(kMusicChannel);
 }
 
 bool SdlAudio::isMusicPlaying() const {
-    // Paused music counts as playing.
-    return Mix_PlayingMusic() != 0 || Mix_Playing(kMusicChannel) != 0;
+    // Paused music counts as playing, and a loop on its way in.
+    return loop_ || Mix_PlayingMusic() != 0 || Mix_Playing(kMusicChannel) != 0;
 }
 
 void SdlAudio::setMusicVolume(float volume) {
@@ -139,7 +165,8 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it == chunks_.end()) {
         Mix_Chunk* sound = Mix_LoadWAV(path.c_str());
-        if (sound) trimToMeantSamples(*sound, path);
+        if (sound)
+            if (const auto tag = tagOf(path)) cutToMeantSamples(*sound, *tag);
         it = chunks_.emplace(path, sound).first;
     }
     return it->second;

@@ -16,6 +16,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace eng::sdl {
 
+class LoopLoader;
+
 class SdlAudio final : public AudioBackend {
   public:
     // At least this many effects play at once; more channels are added when all are busy.
@@ -24,6 +26,8 @@ class SdlAudio final : public AudioBackend {
     // Channel 0 is kept for the looped music; effects never take it.
     static constexpr int kMusicChannels = 1;
     static constexpr int kMusicChannel = 0;
+    // The mixer's rate, our sounds' own.
+    static constexpr int kRate = 44100;
 
     // Opens the sound device; nullptr when there is none (the caller plays silently).
     static std::unique_ptr<SdlAudio> open();
@@ -37,6 +41,7 @@ class SdlAudio final : public AudioBackend {
     void resumeMusic() override;
     bool isMusicPlaying() const override;
     void setMusicVolume(float volume) override;
+    void advance() override;
     int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
     void pauseVoice(int voice) override;
     void resumeVoice(int voice) override;
@@ -53,10 +58,18 @@ class SdlAudio final : public AudioBackend {
   private:
     SdlAudio() = default;
     Mix_Chunk* chunk(const std::string& path);
+    void playLoop();
     int startOnFreeChannel(Mix_Chunk* sound, bool loop);
 
     std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not be read
     std::map<std::string, Mix_Music*> music_;
+    std::unique_ptr<LoopLoader> loop_;  // the loop still being decoded
+    std::string loopPath_;              // the loop asked for
+    bool loopPaused_ = false;
+    // Seconds of decoding the loop may take in each window of time, and how they went.
+    static constexpr double kDecodeWindow = 1.0 / 60, kDecodeBudget = 0.004;
+    double windowStart_ = 0;
+    double decodeSpent_ = 0;
     std::vector<int> plays_;  // per channel: how many effects it has started
     float musicVolume_ = 1;   // as the game set it, while muted too
     bool muted_ = false;

@@ -30,6 +30,8 @@ class AudioBackend {
     virtual bool voiceFinished(int voice) const = 0;
     // Silences everything (the player's sound switch) without pausing it.
     virtual void setMuted(bool /*muted*/) {}
+    // Once a frame: work a backend spreads over frames.
+    virtual void advance() {}
 };
 
 // What the game did with sound, for logs and tests.
@@ -83,7 +85,8 @@ class AudioEngine {
 
     EffectState effectState(unsigned id) const;
     size_t activeEffects() const { return effects_.size(); }
-    // Releases the ids of effects that played to their end; called once a frame.
+    // Releases the ids of effects that played to their end, and lets the backend go on with
+    // what it spreads over frames; called once a frame.
     void collectFinished();
     // Drops every effect and the music (between tests, at exit).
     void reset();
