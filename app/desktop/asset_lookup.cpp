@@ -38,9 +38,8 @@ std::unordered_set<std::string> filesUnder(const fs::path& root) {
 
 // What the index of `root` names that `root` lacks, as a message; "" when nothing.
 std::string missingFiles(const fs::path& root) {
-    std::string why;
     const std::optional<std::string> index =
-        eng::readFileStart((root / kAssetIndex).string(), std::numeric_limits<size_t>::max(), why);
+        eng::readFileStart((root / kAssetIndex).string(), std::numeric_limits<size_t>::max());
     if (!index) return "cannot read " + (root / kAssetIndex).string();
     const std::unordered_set<std::string> there = filesUnder(root);
     size_t listed = 0, missing = 0;

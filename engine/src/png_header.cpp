@@ -35,8 +35,7 @@ std::string headerFault(std::span<const unsigned char> bytes, ImageInfo& info) {
 
 // The file's first kPngHeaderBytes bytes; fewer when it is shorter or cannot be read.
 std::vector<unsigned char> headerOf(const std::string& path) {
-    std::string why;
-    const std::optional<std::string> start = readFileStart(path, kPngHeaderBytes, why);
+    const std::optional<std::string> start = readFileStart(path, kPngHeaderBytes);
     if (!start) return {};
     return std::vector<unsigned char>(start->begin(), start->end());
 }

@@ -35,8 +35,7 @@ std::optional<std::string> SettingsFile::read(std::string& why) {
         why = "larger than 64 KiB";
         return std::nullopt;
     }
-    std::string failure;
-    std::optional<std::string> text = readFileStart(path_, Settings::kMaxBytes, failure);
+    std::optional<std::string> text = readFileStart(path_, Settings::kMaxBytes);
     if (!text) why = "cannot be read";
     return text;
 }

@@ -89,20 +89,15 @@ std::string writeWholeFile(const std::string& path, std::string_view bytes,
     return "";
 }
 
-std::optional<std::string> readFileStart(const std::string& path, size_t most,
-                                         std::string& failure) {
+std::optional<std::string> readFileStart(const std::string& path, size_t most) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        failure = why(errno);
-        return std::nullopt;
-    }
+    if (fd < 0) return std::nullopt;
     std::string bytes;
     char chunk[1 << 14];
     while (bytes.size() < most) {
         const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, most - bytes.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            failure = why(errno);
             ::close(fd);
             return std::nullopt;
         }

@@ -34,8 +34,7 @@ void cutToMeantSamples(Mix_Chunk& sound, const LameTag& tag) {
 
 std::unique_ptr<LoopLoader> LoopLoader::start(const std::string& path) {
     std::unique_ptr<LoopLoader> loader(new LoopLoader());
-    std::string why;
-    const auto bytes = readFileStart(path, kLargestFile, why);
+    const auto bytes = readFileStart(path, kLargestFile);
     if (!bytes) return nullptr;
     loader->file_.assign(bytes->begin(), bytes->end());
     const auto tag = readLameTag(loader->file_.data(), loader->file_.size());

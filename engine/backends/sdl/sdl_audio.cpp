@@ -35,8 +35,7 @@ double secondsNow() {
 constexpr std::size_t kTagBytes = 4096;
 
 std::optional<LameTag> tagOf(const std::string& path) {
-    std::string why;
-    const std::string head = readFileStart(path, kTagBytes, why).value_or("");
+    const std::string head = readFileStart(path, kTagBytes).value_or("");
     return readLameTag(reinterpret_cast<const std::uint8_t*>(head.data()), head.size());
 }
 

@@ -31,8 +31,8 @@ std::string writeWholeFile(const std::string& path, std::string_view bytes,
 int writeAll(int fd, std::string_view bytes);
 
 // The first `most` bytes of the file at `path` (all of them when it is shorter); nullopt when
-// it cannot be opened or read, and `why` says why, in the system's words.
-std::optional<std::string> readFileStart(const std::string& path, size_t most, std::string& why);
+// it cannot be opened or read.
+std::optional<std::string> readFileStart(const std::string& path, size_t most);
 
 // Removes the temporary of a write still under way, for a process about to end at once (a
 // signal handler). Async-signal-safe.
