@@ -340,7 +340,11 @@
   function offerOffline() {
     if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('sw.js?set=' + packageSet)
-      .then((registration) => registration.update())
+      .then((registration) => {
+        // Only a copy already kept looks for a newer version: a look queued behind a first
+        // copy that fails (a full storage quota) holds up every later try in Chromium.
+        if (!registration.installing) return registration.update();
+      })
       .catch((error) => console.info('offline copy not renewed: ' + error.message));
   }
 

@@ -9,15 +9,17 @@ const CACHE = 'sparklenook-' + VERSION;
 const DENSITY = new URL(location.href).searchParams.get('set') || 'packages';
 
 self.addEventListener('install', (event) => {
-  // A full storage quota fails the install: the game then keeps playing from the network.
   event.waitUntil(caches.open(CACHE).then(async (cache) => {
     await cache.addAll(FILES.concat(PACKAGES[DENSITY] || []));
     // The page cached must be this version's, not a newer one published meanwhile.
     const page = await cache.match('index.html');
-    if (!page || !(await page.text()).includes(PAGE)) {
-      await caches.delete(CACHE);
+    if (!page || !(await page.text()).includes(PAGE))
       throw new Error('the page changed while this version was cached');
-    }
+  }).catch(async (error) => {
+    // A full storage quota ends here too: the install fails (the browser reports why), nothing
+    // of this version stays behind, and the game goes on playing from the network.
+    await caches.delete(CACHE);
+    throw new Error(`not kept for offline play: ${error.name}: ${error.message}`);
   }));
 });
 

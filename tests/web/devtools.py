@@ -53,6 +53,9 @@ class Browser:
         self.requests = []  # every URL the page asked for
         self.failed = []  # (URL, why) of every request that failed or was answered >= 400
         self._urls = {}
+        # (version, state) of the service workers, and the errors they reported (watch_workers).
+        self.worker_states = []
+        self.worker_errors = []
         self.call("Runtime.enable")
         self.call("Page.enable")
         self.call("Log.enable")
@@ -110,6 +113,10 @@ class Browser:
                 self.failed.append((params["response"]["url"], params["response"]["status"]))
         elif method == "Network.loadingFailed":
             self.failed.append((self._urls.get(params["requestId"], "?"), params["errorText"]))
+        elif method == "ServiceWorker.workerVersionUpdated":
+            self.worker_states += [(v["versionId"], v["status"]) for v in params["versions"]]
+        elif method == "ServiceWorker.workerErrorReported":
+            self.worker_errors.append(params["errorMessage"]["errorMessage"])
         elif method == "Runtime.exceptionThrown":
             self.errors.append(params["exceptionDetails"].get("exception", {}).get(
                 "description", params["exceptionDetails"].get("text")))
@@ -153,6 +160,12 @@ class Browser:
         self.console_times = []
         self.errors = []
         self.call("Page.navigate", url=url)
+
+    def watch_workers(self):
+        """Records the service workers' states and errors from now on."""
+        self.worker_states, self.worker_errors = [], []
+        self.call("ServiceWorker.disable")
+        self.call("ServiceWorker.enable")
 
     def emulate(self, width, height, density=1.0, mobile=False):
         """The page as on a device of that size in CSS pixels; turned when width > height."""

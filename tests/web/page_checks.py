@@ -142,6 +142,16 @@ def landed_sounds(browser, since):
             and e["file"].startswith("sound_exp_")]
 
 
+def carry_lands(browser, what):
+    """Carries the bathroom's first loose item onto its shadow; the sounds of its landing."""
+    since = log_events(browser)[-1]["t"]
+    (x0, y0), (x1, y1) = LOOSE_ITEM
+    browser.drag(page_point(browser, x0, y0), page_point(browser, x1, y1), 0.6)
+    settle(browser, lambda: bool(landed_sounds(browser, since)), True,
+           f"{what}, did a carried item land on its shadow")
+    return landed_sounds(browser, since)
+
+
 def check_refit(base):
     """A phone turned upright mid-room shows the turn picture over the paused game; turned
     back, the canvas fits again and a carry still lands; a resized window refits too."""
@@ -157,15 +167,11 @@ def check_refit(base):
         settle(browser, lambda: (shown(browser, "turn"), audio_state(browser)),
                (False, "running"), "turned back: (turn picture shown, sound)")
         settle(browser, lambda: fit_problem(browser, PHONE), None, "turned back")
-        since = log_events(browser)[-1]["t"]
-        (x0, y0), (x1, y1) = LOOSE_ITEM
-        browser.drag(page_point(browser, x0, y0), page_point(browser, x1, y1), 0.6)
-        settle(browser, lambda: bool(landed_sounds(browser, since)), True,
-               "after the turn, did a carried item land on its shadow")
+        landed = carry_lands(browser, "after the turn")
         window = {"width": 1280, "height": 720, "density": 1, "mobile": False}
         browser.emulate(**window)
         settle(browser, lambda: fit_problem(browser, window), None, "a resized window")
-        print(f"refit: turned and resized; the carry landed ({landed_sounds(browser, since)})")
+        print(f"refit: turned and resized; the carry landed ({landed})")
     finally:
         browser.close()
 

@@ -2,10 +2,10 @@
 """The web build in a real headless browser, tried as a parent would on a phone and a tablet:
 the title drawn (compared with the committed title picture), touches alone starting the sound
 and reaching a room, the back key on the title, the canvas refitted after a turn and a resize,
-sound paused while the page is hidden, failed downloads shown and recovered from, the manifest
-and its icons, an offline reload, hashed names kept by an unchanged rebuild, and a room's
-playthrough script played by the same program in the page; should the program end, the page
-says so and starts it again.
+sound paused while the page is hidden, failed downloads shown and recovered from, a full
+browser storage played from the network, the manifest and its icons, an offline reload, hashed
+names kept by an unchanged rebuild, and a room's playthrough script played by the same program
+in the page; should the program end, the page says so and starts it again.
 
     web_test.py WEBDIR REPO [--only CHECK] [--script NAME] [--program DIR --assets DIR
                 --pictures DIR]
@@ -22,6 +22,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts"))
 import page_checks  # noqa: E402
 import run_playthrough  # noqa: E402
 import site_checks  # noqa: E402
+import storage_checks  # noqa: E402
 from devtools import Browser  # noqa: E402
 from PIL import Image, ImageChops, ImageStat  # noqa: E402
 from web_page import canvas_picture, log_events, screens, serve, wait_for_screen  # noqa: E402
@@ -30,7 +31,7 @@ from web_page import canvas_picture, log_events, screens, serve, wait_for_screen
 # browser draws with its own filtering, and the title's clouds drift.
 TITLE_TOLERANCE = 18
 CHECKS = ["title", "touch", "tablet", "back", "refit", "hidden", "failed-first", "failed-room",
-          "manifest", "offline", "rebuild", "update", "ended", "script"]
+          "storage", "manifest", "offline", "rebuild", "update", "ended", "script"]
 
 
 def check_title(browser, base, repo, out):
@@ -110,6 +111,7 @@ def main():
         "hidden": lambda: page_checks.check_hidden(browser, base),
         "failed-first": lambda: page_checks.check_failed_first(browser, base, server, args.web),
         "failed-room": lambda: page_checks.check_failed_room(browser, base, server),
+        "storage": lambda: storage_checks.check_full_storage(browser, base, args.web),
         "manifest": lambda: site_checks.check_manifest(browser, base),
         "offline": lambda: site_checks.check_offline(args.web, args.repo),
         "rebuild": lambda: site_checks.check_rebuild(args.web, args.repo, args.program,
