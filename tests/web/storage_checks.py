@@ -2,11 +2,13 @@
 play on from the network, nothing is kept half, nothing waits for good, and the console stays
 quiet."""
 
-from page_checks import assert_clean, carry_lands, fail, first_visit, to_bathroom, to_selection
+from page_checks import (assert_clean, carry_lands, fail, first_visit, settle, to_bathroom,
+                         to_selection)
 from site_checks import every_package_in
 from web_page import PHONE, start
 
 MUTE = ("m", "KeyM", 77)
+REFUSED = "cannot save to localStorage"
 # What a failed install may leave among the workers' reports: the browser's note, and the
 # worker's reason.
 INSTALL_FAILED = ("not kept for offline play", "failed to install")
@@ -35,9 +37,10 @@ def muted_stored(browser):
         "JSON.parse(localStorage.getItem('sparklenook.settings') || '{}').muted === true")
 
 
-def toggle_mute(browser):
+def toggle_mute(browser, muted):
+    """Presses M, and waits for the settings to say `muted`."""
     browser.key(*MUTE)
-    browser.pump(0.5)
+    settle(browser, lambda: muted_stored(browser), muted, "M pressed, the settings say muted")
 
 
 def installs(browser):
@@ -69,12 +72,12 @@ def no_offline_copy(browser, what):
 
 def check_settings(browser):
     """The settings are kept beside a full quota; a full localStorage refuses them quietly."""
-    toggle_mute(browser)
-    if not muted_stored(browser):
-        fail("muted with a full quota, and the settings did not keep it")
+    toggle_mute(browser, True)
     try:
         filled = browser.evaluate(FILL_LOCAL_STORAGE)
-        toggle_mute(browser)
+        browser.key(*MUTE)
+        browser.wait_for(lambda: any(REFUSED in line for line in browser.console), 10,
+                         "the settings to say, quietly, that they could not be saved")
         if not muted_stored(browser):
             fail("a full localStorage took the settings")
     finally:
@@ -107,9 +110,7 @@ def check_full_storage(browser, base, web):
         visit(browser, base)
         to_selection(browser)
         no_offline_copy(browser, f"{what}, reloaded")
-        toggle_mute(browser)  # read back as muted at the start, so now unmuted
-        if muted_stored(browser):
-            fail(f"{what}: after a reload the settings were not read back")
+        toggle_mute(browser, False)  # read back as muted at the start, so now unmuted
         assert_clean(browser, base)
         print(f"full storage: {what}: a room and a reload from the network; the settings kept,"
               f" and refused quietly by a full localStorage ({filled} characters)")
