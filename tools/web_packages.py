@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Packs the built assets for the web, by the sections of assets/manifest.txt, in the order the
 page fetches them: the title's first frame (its pictures), the other screens and the font, the
-sounds they share (the music among them), then two packages per room: its pictures, which
-its first frame waits for, and its sounds, fetched right after them. A package is its files'
+effects and voices they share, the looped music on its own (the largest sound by far, so the
+sound can start without it), then two packages per room: its pictures, which its first frame
+waits for, and its sounds. A package is its files'
 bytes one after another, named by its contents (assets_NAME.HASH.data), so an unchanged package
 keeps its name from one build to the next; packages.json lists each package's files and where
 they lie in it. PNGs are first made smaller (web_pictures.py). The sounds may come from
@@ -28,7 +29,7 @@ ROOM_SECTIONS = {"garden": "garden", "bedroom": "bedroom", "kitchen": "kitchen",
 # The title draws no text; the font comes with the screens that do (the title holds its
 # touches until they are in).
 TITLE_SECTIONS = {"title screen"}
-ORDER = ["title", "screens", "sounds",
+ORDER = ["title", "screens", "sounds", "music",
          *(f"{room}{part}" for room in ROOM_SECTIONS.values() for part in ("", "_sounds"))]
 HASH_LENGTH = 16
 PREFIX = "assets"
@@ -38,12 +39,14 @@ def content_name(stem, data, suffix):
     return f"{stem}.{hashlib.sha256(data).hexdigest()[:HASH_LENGTH]}{suffix}"
 
 
-def package_of(section, name):
+def package_of(section, name, looped):
     if section in ROOM_SECTIONS:
         return ROOM_SECTIONS[section] + ("_sounds" if name.endswith(".mp3") else "")
     if section in TITLE_SECTIONS:
         return "title"
-    return "sounds" if name.endswith(".mp3") else "screens"
+    if name.endswith(".mp3"):
+        return "music" if looped else "sounds"
+    return "screens"
 
 
 def packages(manifest):
@@ -58,7 +61,8 @@ def packages(manifest):
         if not line.strip() or line.startswith("#"):
             continue
         name = line.split('"')[1] if line.startswith('"') else line.split()[0]
-        groups[package_of(section, name)].append(name)
+        looped = "loop" in line.rsplit('"', 1)[-1].split()[1:]
+        groups[package_of(section, name, looped)].append(name)
     return groups
 
 

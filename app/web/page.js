@@ -145,18 +145,34 @@
   }
 
   // The file's bytes, refused unless they are all there and match its hash. `onBytes` hears
-  // of each chunk, and of a restart with a negative count. The program (`entry.compile`) is
-  // compiled as it comes, and its compiled module is the answer instead.
+  // of each chunk, and of bytes thrown away with a negative count. A download cut off keeps
+  // what came (`entry.kept`), and the next try asks only for the rest where the host answers
+  // such a request (206); the whole is checked all the same. The program (`entry.compile`) is
+  // compiled as it comes, always from its start, and its compiled module is the answer instead.
   async function fetchChecked(entry, onBytes, signal) {
     const stall = new AbortController();
     let timer = setTimeout(() => stall.abort(), kStall);
     const stop = () => stall.abort();
     if (signal) signal.addEventListener('abort', stop);
-    let got = 0;
+    const kept = entry.kept || {bytes: new Uint8Array(entry.bytes), got: 0};
+    entry.kept = null;
+    let {bytes, got} = kept;
+    let suspect = false;  // bytes that are not this file's: none of them is kept
+    const drop = () => { onBytes(-got); got = 0; };
     try {
-      const response = await fetch(entry.file, {signal: stall.signal});
+      const from = entry.compile ? 0 : got;
+      const response = await fetch(entry.file, {signal: stall.signal,
+                                                headers: from ? {Range: `bytes=${from}-`} : {}});
       if (!response.ok) throw new Error(`${entry.file}: HTTP ${response.status}`);
-      const bytes = new Uint8Array(entry.bytes);
+      if (response.status === 206) {
+        const range = /^bytes (\d+)-/.exec(response.headers.get('Content-Range') || '');
+        if (!range || Number(range[1]) !== from) {
+          suspect = true;
+          throw new Error(`${entry.file}: answered from another byte`);
+        }
+      } else {
+        drop();  // the whole file again
+      }
       let body = response.body;
       let compiled = null;
       if (entry.compile) {
@@ -172,18 +188,24 @@
         if (done) break;
         clearTimeout(timer);
         timer = setTimeout(() => stall.abort(), kStall);
-        if (got + value.length > bytes.length) throw new Error(`${entry.file}: too long`);
+        if (got + value.length > bytes.length) {
+          suspect = true;
+          throw new Error(`${entry.file}: too long`);
+        }
         bytes.set(value, got);
         got += value.length;
         onBytes(value.length);
       }
       if (got !== bytes.length) throw new Error(`${entry.file}: cut short at ${got} bytes`);
       // Without a secure context there is no digest to check; the length still is.
-      if (crypto.subtle && hex(await crypto.subtle.digest('SHA-256', bytes)) !== entry.sha256)
+      if (crypto.subtle && hex(await crypto.subtle.digest('SHA-256', bytes)) !== entry.sha256) {
+        suspect = true;
         throw new Error(`${entry.file}: not the bytes of this version`);
+      }
       return compiled ? await compiled : bytes;
     } catch (error) {
-      onBytes(-got);
+      if (entry.compile || suspect) drop();
+      else entry.kept = {bytes, got};
       throw signal && signal.aborted ? new DOMException('replaced', 'AbortError') : error;
     } finally {
       clearTimeout(timer);
@@ -273,7 +295,9 @@
   }
 
   // ---- The other packages, after the first frame: one at a time, a wanted room first -----
-  // A room's first frame waits for its pictures only; its sounds (NAME_sounds) come next.
+  // A room's first frame waits for its pictures only. The shared effects come next (the sound
+  // starts with them), then the room's own sounds (NAME_sounds); the music and the other
+  // rooms after.
 
   const later = packages.slice(1);
   const state = new Map(later.map((p) => [p.name, {entry: p, done: false, failed: false}]));
@@ -298,14 +322,16 @@
       s.failed = false;
       if (current && current.name === name) current = null;
     }
-    const sounds = state.get(name + '_sounds');
-    const next = wantedNext || (sounds && !sounds.done ? sounds.entry.name : nextToFetch());
+    if (state.has(name + '_sounds')) owedSounds = name + '_sounds';
+    const next = wantedNext || ['sounds', owedSounds].find((n) => state.has(n) &&
+                                                         !state.get(n).done) || nextToFetch();
     wantedNext = null;
     if (next) fetchLater(next);
     else offerOffline();
   }
 
   let wantedNext = null;
+  let owedSounds = null;  // the sounds of the room whose pictures came last
   let laterStarted = false;
 
   function startLater() {

@@ -8,7 +8,9 @@ browser profile each time):
 - on a mid-range phone as the browser emulates it (1.6 Mbit/s down, 750 kbit/s up, 150 ms
   latency, the processor 4x slower): when the page's progress bar is first drawn and its
   longest still spell, the first frame, and a room's first frame after its tap on the room
-  selection (the bathroom, tapped as soon as the selection shows).
+  selection (the bathroom, tapped as soon as the selection shows); after that tap, when the
+  sound device opened, when the first sound was heard (the page's sound output not silent),
+  when the music's package was in, and the first sound heard in the room.
 
     page_bench.py WEBDIR REPO [--skip-frames]    (after bash scripts/web.sh --build)
 """
@@ -32,6 +34,34 @@ BYTES_BEFORE = """(() => {
                ...performance.getEntriesByType('resource')];
   return all.filter((e) => e.responseEnd <= until).reduce((n, e) => n + e.transferSize, 0);
 })()"""
+# Before the page's own code: notes (Date.now) when SDL opens its sound device, and each time
+# a buffer it fills is not silent after one that was, i.e. when a player starts to hear a sound.
+HEARING = """(() => {
+  const create = AudioContext.prototype.createScriptProcessor;
+  AudioContext.prototype.createScriptProcessor = function (...args) {
+    self.benchSoundOpenedAt = Date.now();
+    self.benchHeard = [];
+    const node = create.apply(this, args);
+    let handler = null, silent = true;
+    Object.defineProperty(node, 'onaudioprocess', {
+      get: () => handler,
+      set: (f) => {
+        handler = f;
+        node.addEventListener('audioprocess', f);
+        node.addEventListener('audioprocess', (e) => {
+          const out = e.outputBuffer;
+          let quiet = true;
+          for (let c = 0; c < out.numberOfChannels && quiet; ++c)
+            quiet = out.getChannelData(c).every((v) => v === 0);
+          if (silent && !quiet && self.benchHeard.length < 100) self.benchHeard.push(Date.now());
+          silent = quiet;
+        });
+      },
+    });
+    return node;
+  };
+})();"""
+MUSIC_IN = "Module.packageState('music', false) === 0"
 
 
 def first_frame(browser):
@@ -64,6 +94,7 @@ def phone(base):
     try:
         browser.emulate(**web_page.PHONE)
         browser.throttle(**PHONE_NETWORK)
+        browser.call("Page.addScriptToEvaluateOnNewDocument", source=HEARING)
         browser.open(f"{base}/index.html?log=1&seed=1")
         at = first_frame(browser)
         paint = browser.evaluate(
@@ -83,6 +114,21 @@ def phone(base):
         web_page.wait_for_screen(browser, "BathRoom_Cleaning_View", 300)
         print(f"phone: the bathroom's first frame {scene_time(browser, 'BathRoom_Cleaning_View') - tapped:.1f} s"
               f" after its tap on the room selection")
+        room = scene_time(browser, "BathRoom_Cleaning_View")
+        music = []
+        browser.wait_for(lambda: music or browser.evaluate(MUSIC_IN) and music.append(
+            time.time()), 120, "the music's package")
+        browser.wait_for(lambda: any(at / 1000 >= room for at in
+                                     browser.evaluate("self.benchHeard")), 30,
+                         "a sound in the room")
+        opened = browser.evaluate("self.benchSoundOpenedAt") / 1000
+        heard = [at / 1000 for at in browser.evaluate("self.benchHeard")]
+        after_tap = next((at for at in heard if at >= tapped), float("nan"))
+        in_room = next(at for at in heard if at >= room)
+        print(f"phone: after that tap, the sound device opened at {opened - tapped:.1f} s,"
+              f" the first sound heard at {after_tap - tapped:.1f} s,"
+              f" the music's package in at {music[0] - tapped:.1f} s,"
+              f" the first sound in the room at {in_room - tapped:.1f} s")
     finally:
         browser.close()
 

@@ -24,22 +24,41 @@ void AudioEngine::notify(AudioEvent e) const {
 void AudioEngine::playBackgroundMusic(std::string_view file, bool loop) {
     std::string name(file);
     notify(event(AudioEvent::Kind::Music, name, loop));
-    if (!FileUtils::instance().request(name)) return;
-    platform().audio().playMusic(FileUtils::instance().fullPath(name), loop);
+    FileUtils& files = FileUtils::instance();
+    if (!files.request(name)) {
+        waitingMusic_ = {name, files.fullPath(name), loop, false};
+        return;
+    }
+    waitingMusic_.name.clear();
+    platform().audio().playMusic(files.fullPath(name), loop);
+}
+
+void AudioEngine::startWaitingMusic() {
+    if (waitingMusic_.name.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(waitingMusic_.path, ec)) return;
+    WaitingMusic music = std::move(waitingMusic_);
+    waitingMusic_ = {};
+    FileUtils::instance().request(music.name);
+    platform().audio().playMusic(music.path.string(), music.loop);
+    if (music.paused) platform().audio().pauseMusic();
 }
 
 void AudioEngine::stopBackgroundMusic() {
     notify(event(AudioEvent::Kind::MusicStop));
+    waitingMusic_.name.clear();
     platform().audio().stopMusic();
 }
 
 void AudioEngine::pauseBackgroundMusic() {
     notify(event(AudioEvent::Kind::MusicPause));
+    waitingMusic_.paused = true;
     platform().audio().pauseMusic();
 }
 
 void AudioEngine::resumeBackgroundMusic() {
     notify(event(AudioEvent::Kind::MusicResume));
+    waitingMusic_.paused = false;
     platform().audio().resumeMusic();
 }
 
@@ -130,6 +149,7 @@ EffectState AudioEngine::effectState(unsigned id) const {
 }
 
 void AudioEngine::collectFinished() {
+    startWaitingMusic();
     platform().audio().advance();
     finishedScratch_.clear();
     for (const auto& [id, e] : effects_)
@@ -148,6 +168,7 @@ void AudioEngine::reset() {
     for (auto& [id, e] : effects_)
         if (e.voice >= 0) platform().audio().stopVoice(e.voice);
     effects_.clear();
+    waitingMusic_ = {};
     platform().audio().stopMusic();
     musicVolume_ = 1.0f;
     muted_ = false;

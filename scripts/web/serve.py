@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Serves the web build's static site as a production host should: precompressed files (brotli,
 else gzip) to browsers that take them, the right content types, hashed names kept for good and
-the rest revalidated, a strict Content-Security-Policy and the usual hardening headers. The
-README lists the same headers for other hosts.
+the rest revalidated, a strict Content-Security-Policy and the usual hardening headers, and
+the rest of a file from a byte on (a Range request, answered uncompressed), so a download cut
+off goes on where it stopped. The README lists the same headers for other hosts.
 
     serve.py SITEDIR [--port N] [--bind ADDRESS]
 """
@@ -44,6 +45,8 @@ SECURITY = {
     "Permissions-Policy": "camera=(), microphone=(), geolocation=(), payment=(), usb=()",
 }
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+# One range, from a byte to the end or to a byte: all a resumed download asks for.
+RANGE = re.compile(r"^bytes=(\d+)-(\d*)$")
 
 
 class Site(http.server.BaseHTTPRequestHandler):
@@ -85,7 +88,12 @@ class Site(http.server.BaseHTTPRequestHandler):
             "Content-Type": TYPES.get(file.suffix, "application/octet-stream"),
             "Cache-Control": CACHE_HASHED if HASHED.search(file.name) else CACHE_OTHER,
             "Vary": "Accept-Encoding",
+            "Accept-Ranges": "bytes",
         }
+        wanted = RANGE.match(self.headers.get("Range", "").strip())
+        if wanted:
+            self.send_range(file.read_bytes(), wanted, headers, head)
+            return
         accepted = {e.split(";")[0].strip() for e in
                     self.headers.get("Accept-Encoding", "").split(",")}
         body_file = file
@@ -96,6 +104,15 @@ class Site(http.server.BaseHTTPRequestHandler):
                 body_file = packed
                 break
         self.send(200, headers, body_file.read_bytes(), head=head)
+
+    def send_range(self, body, wanted, headers, head):
+        first = int(wanted.group(1))
+        last = min(int(wanted.group(2) or len(body) - 1), len(body) - 1)
+        if first > last:
+            self.send(416, {**headers, "Content-Range": f"bytes */{len(body)}"}, b"", head=head)
+            return
+        self.send(206, {**headers, "Content-Range": f"bytes {first}-{last}/{len(body)}"},
+                  body[first:last + 1], head=head)
 
     def send(self, status, headers, body, head=False):
         self.send_response(status)

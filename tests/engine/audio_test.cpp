@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio.h"
 #include "engine_fixture.h"
 
@@ -63,4 +66,31 @@ TEST_F(AudioTest, EveryCallIsObservedAndMissingFilesAreRecorded) {
               (std::vector<K>{K::Music, K::MusicVolume, K::Effect, K::PauseAll, K::StopAll}));
     EXPECT_EQ(FileUtils::instance().missing(),
               (std::set<std::string>{"missing.mp3", "no music.mp3"}));
+}
+
+// A web page writes the music's file some seconds after the game asked for it.
+TEST_F(AudioTest, MusicWhoseFileComesLaterStartsAsTheGameLastAskedIt) {
+    enum class Then { Nothing, Paused, Stopped };
+    const std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) / "late_music_assets";
+    for (const Then then : {Then::Nothing, Then::Paused, Then::Stopped}) {
+        SCOPED_TRACE(int(then));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        FileUtils::instance().setAssetRoot(root.string());
+        audio.reset();
+        audio.playBackgroundMusic("tune.mp3", true);
+        frames(2);
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+        if (then == Then::Paused) audio.pauseBackgroundMusic();
+        if (then == Then::Stopped) audio.stopBackgroundMusic();
+        std::ofstream(root / "tune.mp3") << "bytes";
+        frames(1);
+        EXPECT_EQ(audio.isBackgroundMusicPlaying(), then != Then::Stopped);
+        if (then == Then::Stopped) continue;
+        EXPECT_EQ(voices().musicPath(), (root / "tune.mp3").string());
+        EXPECT_EQ(voices().musicPaused(), then == Then::Paused);
+    }
+    std::filesystem::remove_all(root);
+    FileUtils::instance().setAssetRoot(SN_TEST_DATA);
 }

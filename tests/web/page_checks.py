@@ -252,6 +252,26 @@ def check_failed_room(browser, base, server):
     print("failed room: message, selection usable, room after the retry")
 
 
+def check_resumed(browser, base, server):
+    """A package cut off half-way goes on from the byte where it stopped, and is written once
+    it is whole and its hash is right."""
+    server.faults.clear()
+    server.ranges.clear()
+    server.faults["/assets_music."] = (1, "cut")
+    first_visit(browser, base)
+    start(browser, base, PHONE)
+    browser.wait_for(lambda: browser.evaluate("Module.packageState('music', false) === 0"), 30,
+                     "the music's package after it was cut off")
+    size = browser.evaluate("SPARKLENOOK_RELEASE.packages.find((p) => p.name === 'music').bytes")
+    asked = [part for path, part in server.ranges if path.startswith("/assets_music.")]
+    if asked != [f"bytes={size // 2}-"]:
+        fail(f"the music's package, cut at {size // 2} of {size} bytes, was asked for again as"
+             f" {asked or 'a whole'}")
+    if shown(browser, "trouble"):
+        fail("the message stayed after the package came")
+    print(f"resumed: a package cut off at {size // 2} bytes was fetched on from there")
+
+
 def check_ended(browser, base, server):
     """Should the program end, the page says so with a button that starts it again; nothing is
     thrown on the way."""
@@ -297,7 +317,7 @@ def check_tablet(browser, base, repo, out):
     shared = browser.evaluate("SPARKLENOOK_RELEASE.packages.filter((p) =>"
                               " SPARKLENOOK_RELEASE.packages2x.some((q) => q.file === p.file))"
                               ".map((p) => p.name)")
-    if "sounds" not in shared:
+    if not {"sounds", "music"} <= set(shared):
         fail(f"the tablet's sounds are not the phone's: the packages both share are {shared}")
     picture = canvas_picture(browser)
     picture.save(out / "web_tablet_title.png")

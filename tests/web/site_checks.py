@@ -5,6 +5,7 @@ import io
 import shutil
 import subprocess
 import sys
+import urllib.error
 import urllib.request
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -17,8 +18,8 @@ from web_page import PHONE, TABLET, serve, start
 TOOLS = Path(__file__).resolve().parents[2] / "tools"
 
 
-def fetch(url, encoding="br, gzip"):
-    request = urllib.request.Request(url, headers={"Accept-Encoding": encoding})
+def fetch(url, encoding="br, gzip", headers=None):
+    request = urllib.request.Request(url, headers={"Accept-Encoding": encoding, **(headers or {})})
     with urllib.request.urlopen(request) as reply:
         return reply.status, dict(reply.headers), reply.read()
 
@@ -71,6 +72,19 @@ def check_headers(base, wasm):
             fail(f"asked for {encoding}, the program came as {program}")
         if "immutable" not in program.get("Cache-Control", ""):
             fail(f"a hashed file is not kept for good: {program.get('Cache-Control')}")
+    # A download cut off asks for the rest of the file as it lies on the host, uncompressed.
+    _, _, whole = fetch(f"{base}/{wasm}", "identity")
+    status, part, rest = fetch(f"{base}/{wasm}", headers={"Range": "bytes=1000-"})
+    wanted = (206, f"bytes 1000-{len(whole) - 1}/{len(whole)}", None)
+    if (status, part.get("Content-Range"), part.get("Content-Encoding")) != wanted or (
+            rest != whole[1000:]):
+        fail(f"the program from its byte 1000 came as {status} {part}, {len(rest)} bytes")
+    try:
+        fetch(f"{base}/{wasm}", headers={"Range": f"bytes={len(whole)}-"})
+        fail("a range past the program's end was answered")
+    except urllib.error.HTTPError as error:
+        if error.code != 416:
+            fail(f"a range past the program's end was answered {error.code}")
 
 
 def check_offline(web, repo):

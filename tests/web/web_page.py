@@ -32,8 +32,11 @@ class Site(served.Site):
     faults = {}
 
     texts = {}  # path -> text served there
+    ranges = []  # (path, Range header) of every request that asked for part of a file
 
     def special(self, path):
+        if "Range" in self.headers:
+            self.ranges.append((path, self.headers["Range"]))
         if path in self.texts:
             return 200, {"Content-Type": "text/plain"}, self.texts[path].encode()
         if path.startswith("/tests/scripts/"):
@@ -56,11 +59,13 @@ class Site(served.Site):
 
 def serve(web, repo):
     handler = type("TestSite", (Site,),
-                   {"root": Path(web), "repo": Path(repo), "faults": {}, "texts": {}})
+                   {"root": Path(web), "repo": Path(repo), "faults": {}, "texts": {},
+                    "ranges": []})
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     server.faults = handler.faults
     server.texts = handler.texts
+    server.ranges = handler.ranges
     return server, f"http://127.0.0.1:{server.server_address[1]}"
 
 

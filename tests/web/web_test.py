@@ -31,7 +31,7 @@ from web_page import canvas_picture, log_events, screens, serve, wait_for_screen
 # browser draws with its own filtering, and the title's clouds drift.
 TITLE_TOLERANCE = 18
 CHECKS = ["title", "touch", "tablet", "back", "refit", "hidden", "failed-first", "failed-room",
-          "storage", "manifest", "offline", "rebuild", "update", "ended", "script"]
+          "resumed", "storage", "manifest", "offline", "rebuild", "update", "ended", "script"]
 
 
 def check_title(browser, base, repo, out):
@@ -111,6 +111,7 @@ def main():
         "hidden": lambda: page_checks.check_hidden(browser, base),
         "failed-first": lambda: page_checks.check_failed_first(browser, base, server, args.web),
         "failed-room": lambda: page_checks.check_failed_room(browser, base, server),
+        "resumed": lambda: page_checks.check_resumed(browser, base, server),
         "storage": lambda: storage_checks.check_full_storage(browser, base, args.web),
         "manifest": lambda: site_checks.check_manifest(browser, base),
         "offline": lambda: site_checks.check_offline(args.web, args.repo),

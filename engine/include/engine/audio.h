@@ -2,6 +2,7 @@
 // Background music and sound effects. The engine keeps the effect ids and the pause-all
 // bookkeeping; a backend only plays voices.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,8 @@ class AudioEngine {
   public:
     static AudioEngine& instance();
 
+    // Music whose file is not there yet (still downloading) starts once it is, as the game
+    // last asked: paused if it paused it, not at all if it stopped it meanwhile.
     void playBackgroundMusic(std::string_view file, bool loop = true);
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
@@ -106,6 +109,7 @@ class AudioEngine {
         bool pausedByAll;
     };
     void notify(AudioEvent e) const;
+    void startWaitingMusic();
 
     std::unordered_map<unsigned, Effect> effects_;
     unsigned nextId_ = 1;
@@ -113,6 +117,13 @@ class AudioEngine {
     bool muted_ = false;
     std::function<void(const AudioEvent&)> observer_;
     std::vector<unsigned> finishedScratch_;
+    // The music asked for before its file was there; an empty name when there is none.
+    struct WaitingMusic {
+        std::string name;
+        std::filesystem::path path;  // kept, so the once-a-frame look allocates nothing
+        bool loop = false;
+        bool paused = false;
+    } waitingMusic_;
 };
 
 }  // namespace eng
