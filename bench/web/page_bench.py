@@ -10,7 +10,8 @@ browser profile each time):
   longest still spell, the first frame, and a room's first frame after its tap on the room
   selection (the bathroom, tapped as soon as the selection shows); after that tap, when the
   sound device opened, when the first sound was heard (the page's sound output not silent),
-  when the music's package was in, and the first sound heard in the room.
+  when the music's package was in, the first sound heard in the room, and how soon the
+  carry of an item a second into the room is heard.
 
     page_bench.py WEBDIR REPO [--skip-frames]    (after bash scripts/web.sh --build)
 """
@@ -115,20 +116,28 @@ def phone(base):
         print(f"phone: the bathroom's first frame {scene_time(browser, 'BathRoom_Cleaning_View') - tapped:.1f} s"
               f" after its tap on the room selection")
         room = scene_time(browser, "BathRoom_Cleaning_View")
+        # A child's first move there: a loose item carried to its shadow, a second after.
+        browser.pump(max(0.0, room + 1.0 - time.time()))
+        carried = time.time()
+        browser.drag(web_page.page_point(browser, 319.1, 163.2),
+                     web_page.page_point(browser, 143.3, 320.4), 0.5)
         music = []
         browser.wait_for(lambda: music or browser.evaluate(MUSIC_IN) and music.append(
             time.time()), 120, "the music's package")
         browser.wait_for(lambda: any(at / 1000 >= room for at in
-                                     browser.evaluate("self.benchHeard")), 30,
+                                     browser.evaluate("self.benchHeard || []")), 30,
                          "a sound in the room")
         opened = browser.evaluate("self.benchSoundOpenedAt") / 1000
         heard = [at / 1000 for at in browser.evaluate("self.benchHeard")]
         after_tap = next((at for at in heard if at >= tapped), float("nan"))
         in_room = next(at for at in heard if at >= room)
+        carry = next((at for at in heard if at >= carried), float("nan"))
         print(f"phone: after that tap, the sound device opened at {opened - tapped:.1f} s,"
               f" the first sound heard at {after_tap - tapped:.1f} s,"
               f" the music's package in at {music[0] - tapped:.1f} s,"
-              f" the first sound in the room at {in_room - tapped:.1f} s")
+              f" the first sound in the room at {in_room - tapped:.1f} s;"
+              f" an item carried {carried - tapped:.1f} s after the tap was heard"
+              f" {carry - carried:.1f} s after the finger came down")
     finally:
         browser.close()
 
