@@ -109,6 +109,7 @@ eng::Application* GameHost::createApplication() {
 }
 
 bool GameHost::mayGoOn() {
+    eng::Settings::instance().checkSaves();
     if (session_.log && !session_.log->written()) return false;
     bool fine = missing_.empty();
     for (const std::string& name : missing_) say("missing asset: " + name);
@@ -155,6 +156,8 @@ LaunchedGame::LaunchedGame(GameHost& host, eng::Application& app, eng::Platform&
 }
 
 LaunchedGame::~LaunchedGame() {
+    // The last save is on the disk, and a failed one in the log, before the log's last line.
+    eng::Settings::instance().settleSaves();
     if (host_.session().log) host_.session().log->end(signalName(StopSignals::caught()));
     // Scenes, textures and voices go while the platform that made them is still in place.
     eng::Director::instance().reset();

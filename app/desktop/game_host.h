@@ -37,7 +37,8 @@ class GameHost final : public eng::script::ScriptActions {
     eng::Application* createApplication();
     // After launch and after every frame: false when the run must stop, because an asset is
     // missing or cannot be decoded under --strict-assets (reported here on standard error) or
-    // a line of the log could not be written (reported when the program ends).
+    // a line of the log could not be written (reported when the program ends). Reports a
+    // settings save that failed since.
     bool mayGoOn();
     // Reports the script's failure on standard error; the run's exit status.
     static int finish(const eng::script::ScriptPlayer& player);

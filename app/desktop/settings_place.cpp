@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/desktop/settings_writer.h"
 #include "engine/settings_file.h"
 
 namespace desktop {
@@ -20,7 +21,11 @@ std::unique_ptr<eng::SettingsStorage> settingsStorage(const ProgramOptions& opti
     if (folder.empty() && !options.headless)
         folder = userConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     if (folder.empty()) return nullptr;
-    return std::make_unique<eng::SettingsFile>(folder);
+    auto file = std::make_unique<eng::SettingsFile>(folder);
+    // A headless run writes on the spot, so that its log is the same on every run; a window
+    // writes on a thread of its own, off the frame.
+    if (options.headless) return file;
+    return std::make_unique<SettingsWriter>(std::move(file));
 }
 #endif
 

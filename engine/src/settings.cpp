@@ -29,6 +29,7 @@ Settings& Settings::instance() {
 }
 
 void Settings::use(SettingsStorage* storage) {
+    settleSaves();
     storage_ = storage;
     flags_.clear();
     lists_.clear();
@@ -123,7 +124,21 @@ std::string Settings::text() const {
 void Settings::save() {
     if (!storage_ || keepStored_) return;
     std::string why;
-    if (storage_->write(text(), why)) return;
+    if (!storage_->write(text(), why)) reportFailedSave(why);
+}
+
+void Settings::checkSaves() {
+    if (!storage_) return;
+    if (const std::optional<std::string> why = storage_->takeLateFailure()) reportFailedSave(*why);
+}
+
+void Settings::settleSaves() {
+    if (!storage_) return;
+    storage_->settle();
+    checkSaves();
+}
+
+void Settings::reportFailedSave(const std::string& why) {
     if (writeFailed_) return;
     writeFailed_ = true;
     report(LogPriority::Warn,

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <system_error>
 
@@ -14,10 +14,29 @@ namespace eng {
 
 namespace {
 
-// The temporary being written, for discardUnfinishedFile(); a plain buffer and a flag, as
-// that may run in a signal handler.
-char unfinished[4096 + 32];
-volatile std::sig_atomic_t hasUnfinished = 0;
+// The temporaries being written, for discardUnfinishedFile(), which may run in a signal
+// handler: plain buffers, each with a lock-free state. More than one, as a window writes its
+// settings on a thread of its own while the game's thread may be writing a shot.
+enum : int { kFree, kTaken, kNamed };
+struct Unfinished {
+    char path[4096 + 32];
+    std::atomic<int> state{kFree};
+};
+static_assert(std::atomic<int>::is_always_lock_free);
+Unfinished unfinished[4];
+
+// Notes `temporary` in a free slot; null when every slot is taken (it is then left behind by
+// a second signal, as any other file would be).
+Unfinished* noteUnfinished(const std::string& temporary) {
+    for (Unfinished& slot : unfinished) {
+        int expected = kFree;
+        if (!slot.state.compare_exchange_strong(expected, kTaken)) continue;
+        std::memcpy(slot.path, temporary.c_str(), temporary.size() + 1);
+        slot.state.store(kNamed);
+        return &slot;
+    }
+    return nullptr;
+}
 
 std::string why(int error) {
     return std::generic_category().message(error);
@@ -72,9 +91,8 @@ std::string writeWholeFile(const std::string& path, std::string_view bytes,
     // The process id keeps two runs writing the same file from sharing a temporary.
     const std::string temporary =
         how.temporary.empty() ? path + ".part" + std::to_string(::getpid()) : how.temporary;
-    if (temporary.size() >= sizeof unfinished) return why(ENAMETOOLONG);
-    std::memcpy(unfinished, temporary.c_str(), temporary.size() + 1);
-    hasUnfinished = 1;
+    if (temporary.size() >= sizeof Unfinished::path) return why(ENAMETOOLONG);
+    Unfinished* const noted = noteUnfinished(temporary);
     int error = 0;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -83,7 +101,7 @@ std::string writeWholeFile(const std::string& path, std::string_view bytes,
              ::rename(temporary.c_str(), path.c_str()) != 0)
         error = errno;
     if (error) ::unlink(temporary.c_str());
-    hasUnfinished = 0;
+    if (noted) noted->state.store(kFree);
     if (error) return why(error);
     if (how.durable) syncFolderOf(path);
     return "";
@@ -109,7 +127,8 @@ std::optional<std::string> readFileStart(const std::string& path, size_t most) {
 }
 
 void discardUnfinishedFile() {
-    if (hasUnfinished) ::unlink(unfinished);
+    for (const Unfinished& slot : unfinished)
+        if (slot.state.load() == kNamed) ::unlink(slot.path);
 }
 
 }  // namespace eng

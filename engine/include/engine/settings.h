@@ -27,6 +27,12 @@ class SettingsStorage {
     virtual bool write(const std::string& text, std::string& why) = 0;
     // Where the settings live, for messages.
     virtual std::string where() const = 0;
+
+    // For a storage that writes on a thread of its own (write() only hands the text on):
+    // waits until every write handed on so far is done.
+    virtual void settle() {}
+    // Why a write handed on earlier failed, once; nullopt when none failed since.
+    virtual std::optional<std::string> takeLateFailure() { return std::nullopt; }
 };
 
 class Settings {
@@ -39,8 +45,12 @@ class Settings {
     static Settings& instance();
 
     // Reads `storage` now and keeps it for every change; nullptr forgets everything and
-    // remembers nothing from then on.
+    // remembers nothing from then on. The storage given up is settled first.
     void use(SettingsStorage* storage);
+    // Reports a save the storage failed on its own time; the host asks after every frame.
+    void checkSaves();
+    // Waits for every save handed on so far, then reports as checkSaves does.
+    void settleSaves();
 
     bool flag(std::string_view key, bool fallback = false) const;
     void setFlag(std::string_view key, bool value);
@@ -58,6 +68,7 @@ class Settings {
     // What is wrong with `text`; "" when it was taken.
     std::string take(const std::string& text);
     void save();
+    void reportFailedSave(const std::string& why);
 
     SettingsStorage* storage_ = nullptr;
     std::map<std::string, bool, std::less<>> flags_;
