@@ -11,8 +11,8 @@ SettingsWriter::~SettingsWriter() {
     {
         const std::lock_guard lock(mutex_);
         ending_ = true;
+        handed_.notify_one();
     }
-    handed_.notify_one();
     thread_.join();
 }
 
@@ -22,10 +22,8 @@ std::optional<std::string> SettingsWriter::read(std::string& why) {
 }
 
 bool SettingsWriter::write(const std::string& text, std::string&) {
-    {
-        const std::lock_guard lock(mutex_);
-        waiting_ = text;
-    }
+    const std::lock_guard lock(mutex_);
+    waiting_ = text;
     handed_.notify_one();
     return true;
 }
