@@ -31,7 +31,8 @@ void saveEachRound(benchmark::State& state, eng::SettingsStorage& storage) {
         s.clearNames("finished");
     }
     state.SetItemsProcessed(2 * state.iterations());
-    s.use(nullptr);  // waits for the writer, outside the timing
+    s.settleSaves();  // waits for the writer, outside the timing
+    s.use(nullptr);
 }
 
 void BM_SaveOnTheSpot(benchmark::State& state) {

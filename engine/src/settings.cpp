@@ -29,7 +29,6 @@ Settings& Settings::instance() {
 }
 
 void Settings::use(SettingsStorage* storage) {
-    settleSaves();
     storage_ = storage;
     flags_.clear();
     lists_.clear();

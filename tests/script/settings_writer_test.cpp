@@ -140,7 +140,8 @@ TEST(SettingsWriterTest, AFailedSaveIsToldOnceOnTheGamesThread) {
         }
         storage.hold(false);
         EXPECT_EQ(told.size(), c.lookAfterEach ? c.told : 0u);
-        s.use(nullptr);  // as the run ends
+        s.settleSaves();  // as the run ends
+        s.use(nullptr);
         eng::setLogObserver(nullptr);
         EXPECT_EQ(storage.written().size(), c.fails.size());
         EXPECT_NE(storage.written().back().find("bedroom"), std::string::npos);

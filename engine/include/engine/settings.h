@@ -45,7 +45,8 @@ class Settings {
     static Settings& instance();
 
     // Reads `storage` now and keeps it for every change; nullptr forgets everything and
-    // remembers nothing from then on. The storage given up is settled first.
+    // remembers nothing from then on. A storage given up is not asked again: settle its saves
+    // first (settleSaves) while it is still there.
     void use(SettingsStorage* storage);
     // Reports a save the storage failed on its own time; the host asks after every frame.
     void checkSaves();
