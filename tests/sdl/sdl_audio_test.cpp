@@ -143,8 +143,10 @@ TEST_F(SdlAudioTest, MusicLoopsPausesAndReportsPlaying) {
 }
 
 TEST_F(SdlAudioTest, MusicPlayedOnceStreamsAndANewTuneReplacesTheLoop) {
+    // Long enough to be still streaming when looked at on a busy machine.
+    files.sound("tune.wav", 3000);
     engine.playBackgroundMusic("loop.wav", true);
-    engine.playBackgroundMusic("blip.wav", false);
+    engine.playBackgroundMusic("tune.wav", false);
     EXPECT_EQ(Mix_Playing(kMusicChannel), 0);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     engine.playBackgroundMusic("loop.wav", true);
