@@ -9,6 +9,7 @@
 
 #include "area_downscale.h"
 #include "engine/png_header.h"
+#include "pixel_rows.h"
 
 namespace eng::sdl {
 
@@ -35,7 +36,7 @@ SDL_Surface* argbOf(SDL_Surface* file) {
     const int step = alpha ? 4 : 3;
     for (int y = 0; y < file->h; ++y) {
         const Uint8* in = static_cast<const Uint8*>(file->pixels) + y * file->pitch;
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+        Uint32* out = pixelRow(argb, y);
         for (int x = 0; x < file->w; ++x, in += step) {
             const Uint32 a = alpha ? in[3] : 0xff;
             out[x] = a << 24 | Uint32(in[0]) << 16 | Uint32(in[1]) << 8 | in[2];
